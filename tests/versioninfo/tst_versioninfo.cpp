@@ -1,0 +1,677 @@
+// SPDX-License-Identifier: MIT
+#include "platform/VersionInfo.h"
+#include "tools/VersionBlockWriter.h"
+
+#include <QCoreApplication>
+#include <QTemporaryFile>
+#include <QtTest>
+
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+
+using namespace versionblock;
+
+namespace {
+
+// The About dialog's lookup on a block already filled: Translation, its
+// first pair, then that table's FileVersion.
+std::optional<std::string> fileVersionIn(const void* block)
+{
+    void* value = nullptr;
+    std::uint32_t length = 0;
+    if (!VerQueryValueA(block, "\\VarFileInfo\\Translation", &value, &length) || length < 4)
+        return std::nullopt;
+    std::uint16_t pair[2];
+    std::memcpy(pair, value, sizeof pair);
+    char path[64];
+    std::snprintf(path, sizeof path, "\\StringFileInfo\\%08X\\FileVersion",
+                  (unsigned{pair[0]} << 16) | pair[1]);
+    if (!VerQueryValueA(block, path, &value, &length))
+        return std::nullopt;
+    return std::string(static_cast<const char*>(value));
+}
+
+// The whole lookup from a file: size, allocate, read, look up, release.
+std::optional<std::string> fileVersionOf(const QByteArray& path)
+{
+    std::uint32_t handle = 0xDEAD;
+    const std::uint32_t size = GetFileVersionInfoSizeA(path.constData(), &handle);
+    if (size == 0)
+        return std::nullopt;
+    void* block = GlobalAlloc(GMEM_FIXED, size);
+    std::optional<std::string> result;
+    if (GetFileVersionInfoA(path.constData(), handle, size, block))
+        result = fileVersionIn(block);
+    GlobalFree(block);
+    return result;
+}
+
+// The same lookup on a raw block, as if it had come from a file.
+std::optional<std::string> fileVersionOf(const std::vector<unsigned char>& raw)
+{
+    const std::uint32_t size = versioninfo::FilledSize(raw.size());
+    if (size == 0)
+        return std::nullopt;
+    std::vector<unsigned char> block(size);
+    if (!versioninfo::FillBlock(raw.data(), raw.size(), block.data(), block.size()))
+        return std::nullopt;
+    return fileVersionIn(block.data());
+}
+
+QString toQString(const std::optional<std::string>& s)
+{
+    return s ? QString::fromStdString(*s) : QString();
+}
+
+const Translation kRussian{0x0419, 0x04E3};
+const Translation kEnglish{0x0409, 0x04B0};
+
+// CompanyName comes first so that damage to it hides FileVersion behind it.
+std::vector<std::pair<std::string, std::string>> standardStrings(const std::string& fileVersion)
+{
+    return {{"CompanyName", "Pasyans developers"},
+            {"FileVersion", fileVersion},
+            {"ProductName", "Пасьянс"}};
+}
+
+std::vector<unsigned char> block(const std::vector<StringTable>& tables,
+                                 const std::vector<Translation>& translations)
+{
+    return Serialize(VersionTree(*ParseVersion("1.1.0.7"), tables, translations));
+}
+
+std::vector<unsigned char> standardBlock()
+{
+    return block({{kRussian, standardStrings("1.1.0.7")}}, {kRussian});
+}
+
+QByteArray bytes(const std::vector<unsigned char>& v)
+{
+    return QByteArray(reinterpret_cast<const char*>(v.data()), static_cast<qsizetype>(v.size()));
+}
+
+std::vector<unsigned char> vec(const QByteArray& b)
+{
+    return std::vector<unsigned char>(b.begin(), b.end());
+}
+
+// The start of the first node with this key (found by its UTF-16 key at a
+// node's key position).
+std::size_t nodeAt(const std::vector<unsigned char>& raw, const char* key)
+{
+    std::vector<unsigned char> pattern;
+    for (const char* p = key;; ++p) {
+        pattern.push_back(static_cast<unsigned char>(*p));
+        pattern.push_back(0);
+        if (*p == '\0')
+            break;
+    }
+    for (std::size_t at = 6; at + pattern.size() <= raw.size(); at += 4)
+        if (std::memcmp(raw.data() + at, pattern.data(), pattern.size()) == 0)
+            return at - 6;
+    qFatal("no node %s", key);
+}
+
+void put16(std::vector<unsigned char>& raw, std::size_t at, std::uint16_t v)
+{
+    raw[at] = static_cast<unsigned char>(v);
+    raw[at + 1] = static_cast<unsigned char>(v >> 8);
+}
+
+enum Field { WLength, WValueLength, WType, KeyTerminator, ValueTerminator };
+
+std::vector<unsigned char> patched(std::vector<unsigned char> raw, const char* key, Field field,
+                                   std::uint16_t v)
+{
+    const std::size_t node = nodeAt(raw, key);
+    const std::size_t keyEnd = node + 6 + 2 * std::strlen(key);
+    switch (field) {
+    case WLength: put16(raw, node, v); break;
+    case WValueLength: put16(raw, node + 2, v); break;
+    case WType: put16(raw, node + 4, v); break;
+    case KeyTerminator: put16(raw, keyEnd, v); break;
+    case ValueTerminator: {
+        const std::size_t valueStart = (keyEnd + 2 + 3) & ~std::size_t{3};
+        const std::size_t units = raw[node + 2] | (raw[node + 3] << 8);
+        put16(raw, valueStart + 2 * (units - 1), v);
+        break;
+    }
+    }
+    return raw;
+}
+
+// A small ELF file: a .text section, the version section and the section
+// name table, with the section headers at the end as linkers put them.
+enum class ElfFault {
+    None, BadMagic, BadClass, ShoffZero, ShoffPastEnd, ShentsizeSmall, ShnumPastEnd,
+    ShstrndxOutOfRange, NameOutsideTable, OtherName, NoBits, OffsetPastEnd, SizeOverCap,
+    SizeZero, SizeCutShort, SizePadded, ExtendedNumbering, NamesNoBits
+};
+
+class ElfWriter {
+public:
+    ElfWriter(bool is64, bool bigEndian) : is64_(is64), be_(bigEndian) {}
+
+    void put(QByteArray& out, qsizetype at, std::uint64_t v, int width) const
+    {
+        if (out.size() < at + width)
+            out.resize(at + width, '\0');
+        for (int i = 0; i < width; ++i) {
+            const int shift = 8 * (be_ ? width - 1 - i : i);
+            out[at + i] = static_cast<char>((v >> shift) & 0xFF);
+        }
+    }
+    void putWord(QByteArray& out, qsizetype at, std::uint64_t v) const { put(out, at, v, is64_ ? 8 : 4); }
+
+    qsizetype headerSize() const { return is64_ ? 64 : 52; }
+    qsizetype sectionHeaderSize() const { return is64_ ? 64 : 40; }
+    qsizetype shoffAt() const { return is64_ ? 0x28 : 0x20; }
+    qsizetype shentsizeAt() const { return is64_ ? 0x3A : 0x2E; }
+    qsizetype sectionField(int index, const char* name) const
+    {
+        const qsizetype base = sectionTable + index * sectionHeaderSize();
+        const std::string f = name;
+        if (f == "name") return base;
+        if (f == "type") return base + 4;
+        if (f == "offset") return base + (is64_ ? 0x18 : 0x10);
+        if (f == "size") return base + (is64_ ? 0x20 : 0x14);
+        return base + (is64_ ? 0x28 : 0x18);  // link
+    }
+
+    QByteArray build(const QByteArray& versionBlock)
+    {
+        QByteArray out(headerSize(), '\0');
+        out[0] = 0x7F; out[1] = 'E'; out[2] = 'L'; out[3] = 'F';
+        out[4] = is64_ ? 2 : 1;
+        out[5] = be_ ? 2 : 1;
+        out[6] = 1;
+        put(out, 0x10, 2, 2);  // an executable
+
+        auto align = [&](int to) { while (out.size() % to) out.append('\0'); };
+        align(8);
+        textOffset = out.size();
+        out.append(QByteArray(16, '\x90'));
+        align(4);
+        versionOffset = out.size();
+        versionSize = versionBlock.size();
+        out.append(versionBlock);
+        out.append(QByteArray(8, '\0'));  // room for a padded section
+        const QByteArray names("\0.text\0.pasyans_version\0.shstrtab\0", 35);
+        namesOffset = out.size();
+        out.append(names);
+        align(8);
+        sectionTable = out.size();
+
+        struct S { std::uint32_t name, type; qsizetype offset, size; };
+        const S sections[] = {{0, 0, 0, 0},
+                              {1, 1, textOffset, 16},
+                              {7, 1, versionOffset, versionSize},
+                              {24, 3, namesOffset, names.size()}};
+        for (int i = 0; i < 4; ++i) {
+            put(out, sectionField(i, "name"), sections[i].name, 4);
+            put(out, sectionField(i, "type"), sections[i].type, 4);
+            putWord(out, sectionField(i, "offset"), static_cast<std::uint64_t>(sections[i].offset));
+            putWord(out, sectionField(i, "size"), static_cast<std::uint64_t>(sections[i].size));
+        }
+        out.resize(sectionTable + 4 * sectionHeaderSize(), '\0');
+        putWord(out, shoffAt(), static_cast<std::uint64_t>(sectionTable));
+        put(out, shentsizeAt() - 6, static_cast<std::uint64_t>(headerSize()), 2);  // ehsize
+        put(out, shentsizeAt(), static_cast<std::uint64_t>(sectionHeaderSize()), 2);
+        put(out, shentsizeAt() + 2, 4, 2);  // shnum
+        put(out, shentsizeAt() + 4, 3, 2);  // shstrndx
+        return out;
+    }
+
+    void apply(QByteArray& elf, ElfFault fault) const
+    {
+        switch (fault) {
+        case ElfFault::None: break;
+        case ElfFault::BadMagic: elf[1] = 'e'; break;
+        case ElfFault::BadClass: elf[4] = 3; break;
+        case ElfFault::ShoffZero: putWord(elf, shoffAt(), 0); break;
+        case ElfFault::ShoffPastEnd: putWord(elf, shoffAt(), static_cast<std::uint64_t>(elf.size())); break;
+        case ElfFault::ShentsizeSmall: put(elf, shentsizeAt(), 16, 2); break;
+        case ElfFault::ShnumPastEnd: put(elf, shentsizeAt() + 2, 5, 2); break;
+        case ElfFault::ShstrndxOutOfRange: put(elf, shentsizeAt() + 4, 4, 2); break;
+        case ElfFault::NameOutsideTable: put(elf, sectionField(2, "name"), 0xFFFFFFF0u, 4); break;
+        case ElfFault::OtherName: elf[namesOffset + 7 + 15] = 'X'; break;  // ".pasyans_versioX"
+        case ElfFault::NoBits: put(elf, sectionField(2, "type"), 8, 4); break;
+        case ElfFault::OffsetPastEnd:
+            putWord(elf, sectionField(2, "offset"), static_cast<std::uint64_t>(elf.size() - 4));
+            break;
+        case ElfFault::SizeOverCap: putWord(elf, sectionField(2, "size"), versioninfo::kMaxSectionSize + 1); break;
+        case ElfFault::SizeZero: putWord(elf, sectionField(2, "size"), 0); break;
+        case ElfFault::SizeCutShort:
+            putWord(elf, sectionField(2, "size"), static_cast<std::uint64_t>(versionSize - 2));
+            break;
+        case ElfFault::SizePadded:
+            putWord(elf, sectionField(2, "size"), static_cast<std::uint64_t>(versionSize + 8));
+            break;
+        case ElfFault::ExtendedNumbering:
+            put(elf, shentsizeAt() + 2, 0, 2);
+            put(elf, shentsizeAt() + 4, 0xFFFF, 2);
+            putWord(elf, sectionField(0, "size"), 4);
+            put(elf, sectionField(0, "link"), 3, 4);
+            break;
+        case ElfFault::NamesNoBits: put(elf, sectionField(3, "type"), 8, 4); break;
+        }
+    }
+
+private:
+    bool is64_, be_;
+    qsizetype textOffset = 0, versionOffset = 0, versionSize = 0, namesOffset = 0, sectionTable = 0;
+};
+
+QByteArray writeTemp(QTemporaryFile& file, const QByteArray& content)
+{
+    if (!file.open() || file.write(content) != content.size() || !file.flush())
+        qFatal("cannot write a temporary file");
+    return QFile::encodeName(file.fileName());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ElfFault)
+
+class TestVersionInfo : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ownExecutable_data();
+    void ownExecutable();
+    void ownFixedInfoAndTranslation();
+    void filesWithoutVersion_data();
+    void filesWithoutVersion();
+    void blocks_data();
+    void blocks();
+    void queryPaths_data();
+    void queryPaths();
+    void textsStayValid();
+    void blockMisuse();
+    void truncatedBlocks();
+    void corruptedBytes();
+    void elfFiles_data();
+    void elfFiles();
+    void truncatedElf_data();
+    void truncatedElf();
+};
+
+void TestVersionInfo::ownExecutable_data()
+{
+    QTest::addColumn<QByteArray>("subBlock");
+    QTest::addColumn<QString>("expected");
+    // The version the About dialog shows, the way it finds it.
+    QTest::newRow("lookup") << QByteArray() << QStringLiteral(PASYANS_PROJECT_VERSION);
+    QTest::newRow("FileVersion") << QByteArray("\\StringFileInfo\\041904E3\\FileVersion")
+                                 << QStringLiteral(PASYANS_PROJECT_VERSION);
+    QTest::newRow("ProductVersion") << QByteArray("\\StringFileInfo\\041904E3\\ProductVersion")
+                                    << QStringLiteral(PASYANS_PROJECT_VERSION);
+    QTest::newRow("OriginalFilename") << QByteArray("\\StringFileInfo\\041904E3\\OriginalFilename")
+                                      << QStringLiteral("pasyans");
+    QTest::newRow("ProductName, Cyrillic")
+        << QByteArray("\\StringFileInfo\\041904E3\\ProductName")
+        << QStringLiteral("Пасьянс \"Брезальный торвиль\"");
+}
+
+void TestVersionInfo::ownExecutable()
+{
+    QFETCH(QByteArray, subBlock);
+    QFETCH(QString, expected);
+    const QByteArray self = QFile::encodeName(QCoreApplication::applicationFilePath());
+    if (subBlock.isEmpty()) {
+        QCOMPARE(toQString(fileVersionOf(self)), expected);
+        return;
+    }
+    const std::uint32_t size = GetFileVersionInfoSizeA(self.constData(), nullptr);
+    QVERIFY(size > 0);
+    std::vector<unsigned char> blockMemory(size);
+    QVERIFY(GetFileVersionInfoA(self.constData(), 0, size, blockMemory.data()));
+    void* value = nullptr;
+    std::uint32_t length = 0;
+    QVERIFY(VerQueryValueA(blockMemory.data(), subBlock.constData(), &value, &length));
+    const QByteArray text(static_cast<const char*>(value));
+    QCOMPARE(QString::fromUtf8(text), expected);
+    QCOMPARE(length, std::uint32_t(text.size() + 1));
+}
+
+void TestVersionInfo::ownFixedInfoAndTranslation()
+{
+    const QByteArray self = QFile::encodeName(QCoreApplication::applicationFilePath());
+    const std::uint32_t size = GetFileVersionInfoSizeA(self.constData(), nullptr);
+    QVERIFY(size > 0);
+    std::vector<unsigned char> blockMemory(size);
+    QVERIFY(GetFileVersionInfoA(self.constData(), 0, size, blockMemory.data()));
+
+    void* value = nullptr;
+    std::uint32_t length = 0;
+    QVERIFY(VerQueryValueA(blockMemory.data(), "\\", &value, &length));
+    QCOMPARE(length, 52u);
+    std::uint32_t fixed[13];
+    std::memcpy(fixed, value, sizeof fixed);
+    const auto v = *ParseVersion(PASYANS_PROJECT_VERSION);
+    QCOMPARE(fixed[0], 0xFEEF04BDu);
+    QCOMPARE(fixed[2], (std::uint32_t{v.part[0]} << 16) | v.part[1]);  // file version
+    QCOMPARE(fixed[3], (std::uint32_t{v.part[2]} << 16) | v.part[3]);
+    QCOMPARE(fixed[4], fixed[2]);  // product version
+    QCOMPARE(fixed[5], fixed[3]);
+    QCOMPARE(fixed[9], 1u);  // an application
+
+    QVERIFY(VerQueryValueA(blockMemory.data(), "\\VarFileInfo\\Translation", &value, &length));
+    QCOMPARE(length, 4u);
+    std::uint16_t pair[2];
+    std::memcpy(pair, value, sizeof pair);
+    QCOMPARE(pair[0], std::uint16_t(0x0419));
+    QCOMPARE(pair[1], std::uint16_t(0x04E3));
+}
+
+void TestVersionInfo::filesWithoutVersion_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QByteArray>("content");  // written to a temporary file if path is empty
+    QTest::newRow("system binary") << QByteArray("/bin/true") << QByteArray();
+    QTest::newRow("empty name") << QByteArray("") << QByteArray();
+    QTest::newRow("missing file") << QByteArray("/nonexistent/pasyans") << QByteArray();
+    QTest::newRow("directory") << QByteArray("/") << QByteArray();
+    QTest::newRow("device") << QByteArray("/dev/zero") << QByteArray();
+    QTest::newRow("empty file") << QByteArray() << QByteArray("");
+    QTest::newRow("text file") << QByteArray() << QByteArray("#!/bin/sh\necho pasyans\n");
+    QTest::newRow("ELF magic only") << QByteArray() << QByteArray("\x7F" "ELF");
+    // A raw block is not an ELF file.
+    QTest::newRow("bare block") << QByteArray() << bytes(standardBlock());
+}
+
+void TestVersionInfo::filesWithoutVersion()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(QByteArray, content);
+    QTemporaryFile file;
+    if (path.isNull())
+        path = writeTemp(file, content);
+    std::uint32_t handle = 0xDEAD;
+    QCOMPARE(GetFileVersionInfoSizeA(path.constData(), &handle), 0u);
+    QCOMPARE(handle, 0u);
+    unsigned char blockMemory[4096] = {};
+    QCOMPARE(GetFileVersionInfoA(path.constData(), 0, sizeof blockMemory, blockMemory), 0);
+}
+
+void TestVersionInfo::blocks_data()
+{
+    QTest::addColumn<QByteArray>("raw");
+    QTest::addColumn<QString>("expected");  // null: the label stays empty
+
+    const std::vector<unsigned char> good = standardBlock();
+    QTest::newRow("standard") << bytes(good) << "1.1.0.7";
+    QTest::newRow("first translation has no FileVersion")
+        << bytes(block({{kEnglish, {{"ProductName", "Pasyans"}}},
+                        {kRussian, standardStrings("1.1.0.7")}},
+                       {kEnglish, kRussian}))
+        << QString();
+    QTest::newRow("second translation listed second")
+        << bytes(block({{kEnglish, standardStrings("9.9")}, {kRussian, standardStrings("1.1.0.7")}},
+                       {kRussian, kEnglish}))
+        << "1.1.0.7";
+    QTest::newRow("no table for the translation")
+        << bytes(block({{kEnglish, standardStrings("1.1.0.7")}}, {kRussian})) << QString();
+    QTest::newRow("no translation") << bytes(block({{kRussian, standardStrings("1.1.0.7")}}, {}))
+                                    << QString();
+    QTest::newRow("non-ASCII version text")
+        << bytes(block({{kRussian, standardStrings("1.1.0.7 бета 🂡")}}, {kRussian}))
+        << "1.1.0.7 бета 🂡";
+
+    struct Patch {
+        const char* name;
+        const char* key;
+        Field field;
+        std::uint16_t value;
+        const char* expected;
+    };
+    const Patch patches[] = {
+        {"first string of length 0", "CompanyName", WLength, 0, nullptr},
+        {"FileVersion of length 0", "FileVersion", WLength, 0, nullptr},
+        {"FileVersion shorter than its header", "FileVersion", WLength, 5, nullptr},
+        {"FileVersion past its table", "FileVersion", WLength, 0x4000, nullptr},
+        {"table past StringFileInfo", "041904E3", WLength, 0xFFFF, nullptr},
+        {"StringFileInfo of header only", "StringFileInfo", WLength, 6, nullptr},
+        {"FileVersion value past the node", "FileVersion", WValueLength, 0x7FFF, nullptr},
+        {"FileVersion value of length 0", "FileVersion", WValueLength, 0, ""},
+        {"FileVersion value not terminated", "FileVersion", ValueTerminator, 'X', "1.1.0.7X"},
+        {"FileVersion key not terminated", "FileVersion", KeyTerminator, 'X', nullptr},
+        {"Translation of 2 bytes", "Translation", WValueLength, 2, nullptr},
+        {"Translation of length 0", "Translation", WLength, 0, nullptr},
+        {"Translation as text runs past the node", "Translation", WType, 1, nullptr},
+        {"Translation past the node", "Translation", WValueLength, 0xFFFF, nullptr},
+        {"VarFileInfo misnamed", "VarFileInfo", KeyTerminator, 'X', nullptr},
+        {"root of length 0", "VS_VERSION_INFO", WLength, 0, nullptr},
+        {"root longer than the block", "VS_VERSION_INFO", WLength, 0xFFFF, nullptr},
+        {"root key not terminated", "VS_VERSION_INFO", KeyTerminator, 'X', nullptr},
+    };
+    for (const Patch& p : patches)
+        QTest::newRow(p.name) << bytes(patched(good, p.key, p.field, p.value))
+                              << (p.expected ? QString::fromUtf8(p.expected) : QString());
+}
+
+void TestVersionInfo::blocks()
+{
+    QFETCH(QByteArray, raw);
+    QFETCH(QString, expected);
+    QCOMPARE(toQString(fileVersionOf(vec(raw))), expected);
+
+    // The same block read from an ELF file gives the same answer.
+    ElfWriter writer(true, false);
+    QTemporaryFile file;
+    const QByteArray path = writeTemp(file, writer.build(raw));
+    QCOMPARE(toQString(fileVersionOf(path)), expected);
+}
+
+void TestVersionInfo::queryPaths_data()
+{
+    QTest::addColumn<QByteArray>("subBlock");
+    QTest::addColumn<QString>("expected");  // null: not found
+    QTest::newRow("any case") << QByteArray("\\stringfileinfo\\041904e3\\FILEVERSION") << "1.1.0.7";
+    QTest::newRow("no leading backslash") << QByteArray("StringFileInfo\\041904E3\\FileVersion")
+                                          << "1.1.0.7";
+    QTest::newRow("doubled and trailing backslashes")
+        << QByteArray("\\\\StringFileInfo\\\\041904E3\\FileVersion\\") << "1.1.0.7";
+    QTest::newRow("missing string") << QByteArray("\\StringFileInfo\\041904E3\\Comments") << QString();
+    QTest::newRow("below a string") << QByteArray("\\StringFileInfo\\041904E3\\FileVersion\\x")
+                                    << QString();
+    QTest::newRow("key prefix") << QByteArray("\\StringFileInfo\\041904E3\\FileVer") << QString();
+    QTest::newRow("key extended") << QByteArray("\\StringFileInfo\\041904E3\\FileVersionX")
+                                  << QString();
+    QTest::newRow("missing table") << QByteArray("\\StringFileInfo\\040904B0\\FileVersion")
+                                   << QString();
+    QTest::newRow("missing var") << QByteArray("\\VarFileInfo\\Nothing") << QString();
+    QTest::newRow("non-ASCII key") << QByteArray("\\StringFileInfo\\041904E3\\Версия") << QString();
+}
+
+void TestVersionInfo::queryPaths()
+{
+    QFETCH(QByteArray, subBlock);
+    QFETCH(QString, expected);
+    const std::vector<unsigned char> raw = standardBlock();
+    std::vector<unsigned char> blockMemory(versioninfo::FilledSize(raw.size()));
+    QVERIFY(versioninfo::FillBlock(raw.data(), raw.size(), blockMemory.data(), blockMemory.size()));
+    void* value = nullptr;
+    std::uint32_t length = 0;
+    const int found = VerQueryValueA(blockMemory.data(), subBlock.constData(), &value, &length);
+    QCOMPARE(found != 0, !expected.isNull());
+    if (found)
+        QCOMPARE(QString::fromUtf8(static_cast<const char*>(value)), expected);
+}
+
+void TestVersionInfo::textsStayValid()
+{
+    // Texts converted into the caller's block must not overwrite one another.
+    const std::vector<unsigned char> raw = standardBlock();
+    std::vector<unsigned char> blockMemory(versioninfo::FilledSize(raw.size()));
+    QVERIFY(versioninfo::FillBlock(raw.data(), raw.size(), blockMemory.data(), blockMemory.size()));
+    const char* keys[] = {"CompanyName", "FileVersion", "ProductName", "FileVersion"};
+    const char* expected[] = {"Pasyans developers", "1.1.0.7", "Пасьянс", "1.1.0.7"};
+    const char* texts[4];
+    for (int i = 0; i < 4; ++i) {
+        void* value = nullptr;
+        std::uint32_t length = 0;
+        const std::string path = std::string("\\StringFileInfo\\041904E3\\") + keys[i];
+        QVERIFY(VerQueryValueA(blockMemory.data(), path.c_str(), &value, &length));
+        texts[i] = static_cast<const char*>(value);
+        QVERIFY(texts[i] >= reinterpret_cast<const char*>(blockMemory.data()));
+        QVERIFY(texts[i] + length <= reinterpret_cast<const char*>(blockMemory.data() + blockMemory.size()));
+    }
+    QCOMPARE(texts[3], texts[1]);  // asked again, the same place
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(QString::fromUtf8(texts[i]), QString::fromUtf8(expected[i]));
+}
+
+void TestVersionInfo::blockMisuse()
+{
+    const QByteArray self = QFile::encodeName(QCoreApplication::applicationFilePath());
+    const std::uint32_t size = GetFileVersionInfoSizeA(self.constData(), nullptr);
+    QVERIFY(size > 0);
+    std::vector<unsigned char> blockMemory(size, 0);
+    void* value = nullptr;
+    std::uint32_t length = 0;
+
+    // A block too small for what the size call asked for is not filled.
+    QCOMPARE(GetFileVersionInfoA(self.constData(), 0, size - 1, blockMemory.data()), 0);
+    QCOMPARE(GetFileVersionInfoA(self.constData(), 0, size, nullptr), 0);
+    QCOMPARE(GetFileVersionInfoA(nullptr, 0, size, blockMemory.data()), 0);
+    QCOMPARE(GetFileVersionInfoSizeA(nullptr, nullptr), 0u);
+    // An unfilled block holds nothing.
+    QCOMPARE(VerQueryValueA(blockMemory.data(), "\\", &value, &length), 0);
+
+    QVERIFY(GetFileVersionInfoA(self.constData(), 0, size, blockMemory.data()));
+    QCOMPARE(VerQueryValueA(nullptr, "\\", &value, &length), 0);
+    QCOMPARE(VerQueryValueA(blockMemory.data(), nullptr, &value, &length), 0);
+    QCOMPARE(VerQueryValueA(blockMemory.data(), "\\", nullptr, &length), 0);
+    QCOMPARE(VerQueryValueA(blockMemory.data(), "\\", &value, nullptr), 0);
+
+    void* zeroed = GlobalAlloc(GMEM_ZEROINIT, 64);
+    QVERIFY(zeroed);
+    QCOMPARE(std::memcmp(zeroed, std::vector<char>(64, 0).data(), 64), 0);
+    QCOMPARE(GlobalFree(zeroed), nullptr);
+    void* empty = GlobalAlloc(GMEM_FIXED, 0);
+    QVERIFY(empty);
+    GlobalFree(empty);
+}
+
+void TestVersionInfo::truncatedBlocks()
+{
+    const std::vector<unsigned char> good = standardBlock();
+    for (std::size_t cut = 0; cut < good.size(); ++cut) {
+        const std::vector<unsigned char> prefix(good.begin(), good.begin() + static_cast<long>(cut));
+        QVERIFY2(!fileVersionOf(prefix), qPrintable(QString("cut at %1").arg(cut)));
+        // The same prefix with a root that claims exactly what is left: the
+        // children are cut, not the root. Found only while FileVersion is whole.
+        if (cut < 6)
+            continue;
+        std::vector<unsigned char> root = prefix;
+        put16(root, 0, static_cast<std::uint16_t>(cut));
+        const auto found = fileVersionOf(root);
+        if (found)
+            QCOMPARE(QString::fromStdString(*found), QStringLiteral("1.1.0.7"));
+    }
+}
+
+void TestVersionInfo::corruptedBytes()
+{
+    // Every byte set to a few telling values: no crash, no text outside the
+    // block, and whatever is found is a terminated text.
+    const std::vector<unsigned char> good = standardBlock();
+    const unsigned char values[] = {0x00, 0x01, 0x06, 0x7F, 0xFF};
+    for (std::size_t at = 0; at < good.size(); ++at) {
+        for (unsigned char v : values) {
+            std::vector<unsigned char> raw = good;
+            raw[at] = v;
+            const auto found = fileVersionOf(raw);
+            if (found)
+                QVERIFY(found->size() < 4 * raw.size());
+        }
+    }
+}
+
+void TestVersionInfo::elfFiles_data()
+{
+    QTest::addColumn<bool>("is64");
+    QTest::addColumn<bool>("bigEndian");
+    QTest::addColumn<ElfFault>("fault");
+    QTest::addColumn<bool>("found");
+
+    struct Kind { const char* name; bool is64, be; };
+    const Kind kinds[] = {{"64 LE", true, false}, {"32 LE", false, false},
+                          {"64 BE", true, true}, {"32 BE", false, true}};
+    for (const Kind& k : kinds) {
+        QTest::addRow("%s: well formed", k.name) << k.is64 << k.be << ElfFault::None << true;
+        QTest::addRow("%s: padded section", k.name) << k.is64 << k.be << ElfFault::SizePadded << true;
+        QTest::addRow("%s: extended numbering", k.name)
+            << k.is64 << k.be << ElfFault::ExtendedNumbering << true;
+    }
+    struct Row { const char* name; ElfFault fault; };
+    const Row faults[] = {
+        {"bad magic", ElfFault::BadMagic},
+        {"bad class", ElfFault::BadClass},
+        {"no section table", ElfFault::ShoffZero},
+        {"section table past the end", ElfFault::ShoffPastEnd},
+        {"section headers too small", ElfFault::ShentsizeSmall},
+        {"more sections than the file holds", ElfFault::ShnumPastEnd},
+        {"name table index out of range", ElfFault::ShstrndxOutOfRange},
+        {"name outside the name table", ElfFault::NameOutsideTable},
+        {"similar name", ElfFault::OtherName},
+        {"section without file data", ElfFault::NoBits},
+        {"section data past the end", ElfFault::OffsetPastEnd},
+        {"section over the size cap", ElfFault::SizeOverCap},
+        {"empty section", ElfFault::SizeZero},
+        {"section shorter than its block", ElfFault::SizeCutShort},
+        {"name table without file data", ElfFault::NamesNoBits},
+    };
+    for (const Kind& k : {kinds[0], kinds[1]})
+        for (const Row& r : faults)
+            QTest::addRow("%s: %s", k.name, r.name) << k.is64 << k.be << r.fault << false;
+}
+
+void TestVersionInfo::elfFiles()
+{
+    QFETCH(bool, is64);
+    QFETCH(bool, bigEndian);
+    QFETCH(ElfFault, fault);
+    QFETCH(bool, found);
+
+    ElfWriter writer(is64, bigEndian);
+    QByteArray elf = writer.build(bytes(standardBlock()));
+    writer.apply(elf, fault);
+
+    const auto raw = versioninfo::BlockFromElfImage(reinterpret_cast<const unsigned char*>(elf.constData()),
+                                                    static_cast<std::size_t>(elf.size()));
+    QCOMPARE(raw == standardBlock(), found);
+    QCOMPARE(raw.empty(), !found);
+
+    QTemporaryFile file;
+    const QByteArray path = writeTemp(file, elf);
+    QCOMPARE(toQString(fileVersionOf(path)), found ? QStringLiteral("1.1.0.7") : QString());
+}
+
+void TestVersionInfo::truncatedElf_data()
+{
+    QTest::addColumn<bool>("is64");
+    QTest::newRow("64-bit") << true;
+    QTest::newRow("32-bit") << false;
+}
+
+void TestVersionInfo::truncatedElf()
+{
+    // Section headers come last, so every shorter file has lost them.
+    QFETCH(bool, is64);
+    const QByteArray elf = ElfWriter(is64, false).build(bytes(standardBlock()));
+    for (qsizetype cut = 0; cut < elf.size(); ++cut) {
+        const auto raw = versioninfo::BlockFromElfImage(
+            reinterpret_cast<const unsigned char*>(elf.constData()), static_cast<std::size_t>(cut));
+        QVERIFY2(raw.empty(), qPrintable(QString("cut at %1").arg(cut)));
+    }
+    QTemporaryFile file;
+    const QByteArray path = writeTemp(file, elf.left(elf.size() - 1));
+    QCOMPARE(GetFileVersionInfoSizeA(path.constData(), nullptr), 0u);
+}
+
+QTEST_GUILESS_MAIN(TestVersionInfo)
+#include "tst_versioninfo.moc"
