@@ -3,7 +3,8 @@
 
 #include "platform/Random.h"
 
-namespace {
+namespace
+{
 
 constexpr int FrameInterval = 30;
 constexpr int SparkColourCount = 14;

@@ -7,7 +7,8 @@
 // window: the shell timer first fires 1 ms after the start and then every
 // 200..1199 ms, launching 1..3 shells; its first tick starts the 30 ms frame
 // timer, whose frames draw a colour per spark and then Step the system.
-class Celebration {
+class Celebration
+{
 public:
     explicit Celebration(float height);
 

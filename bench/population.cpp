@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 constexpr float WindowHeight = 478.0f;
 constexpr int RunMs = 30000;

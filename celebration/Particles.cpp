@@ -4,8 +4,8 @@
 #include "platform/Random.h"
 
 #include <cmath>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 
 float RandomInRange(FloatRange r)
 {

@@ -29,7 +29,8 @@ struct ParticleRanges {
 // A value on the 0.01 grid from Min towards Max; Max itself is not reached.
 float RandomInRange(FloatRange r);
 
-class TBaseParticle {
+class TBaseParticle
+{
 public:
     float X = 0.0f;
     float Y = 0.0f;
@@ -51,17 +52,20 @@ protected:
     ~TBaseParticle() = default;
 };
 
-class TParticle final : public TBaseParticle {
+class TParticle final : public TBaseParticle
+{
 public:
     bool Update() override;
 };
 
-class TShell final : public TBaseParticle {
+class TShell final : public TBaseParticle
+{
 public:
     bool Update() override;
 };
 
-class TParticleSystem {
+class TParticleSystem
+{
 public:
     ParticleRanges SparkRanges;
     ParticleRanges ShellRanges;

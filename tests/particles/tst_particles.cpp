@@ -11,13 +11,15 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr float TestHeight = 478.0f;
 
 // Feeds the generator's raw values from a script and counts the draws; the
 // real generator comes back when it goes out of scope.
-class ScriptedRandom {
+class ScriptedRandom
+{
 public:
     explicit ScriptedRandom(std::vector<std::int32_t> values = {})
     {
@@ -47,7 +49,8 @@ private:
 };
 
 // Counts the draws without scripting them.
-class CountingRandom {
+class CountingRandom
+{
 public:
     CountingRandom() { SetRandomSource(ScriptedRandom::counting(m_draws)); }
     ~CountingRandom() { SetRandomSource({}); }
@@ -66,18 +69,17 @@ bool sameRange(FloatRange a, FloatRange b)
 
 bool sameRanges(const ParticleRanges& a, const ParticleRanges& b)
 {
-    return sameRange(a.X, b.X) && sameRange(a.Y, b.Y) && sameRange(a.VX, b.VX)
-        && sameRange(a.VY, b.VY) && sameRange(a.Size, b.Size) && sameRange(a.Life, b.Life);
+    return sameRange(a.X, b.X) && sameRange(a.Y, b.Y) && sameRange(a.VX, b.VX) &&
+           sameRange(a.VY, b.VY) && sameRange(a.Size, b.Size) && sameRange(a.Life, b.Life);
 }
 
 bool sameParticle(const TBaseParticle& a, const TBaseParticle& b)
 {
-    return a.X == b.X && a.Y == b.Y && a.VX == b.VX && a.VY == b.VY && a.Size == b.Size
-        && a.Life == b.Life;
+    return a.X == b.X && a.Y == b.Y && a.VX == b.VX && a.VY == b.VY && a.Size == b.Size &&
+           a.Life == b.Life;
 }
 
-template <typename P>
-P make(float x, float y, float vx, float vy, float size, float life)
+template <typename P> P make(float x, float y, float vx, float vy, float size, float life)
 {
     P p;
     p.Init(x, y, vx, vy, size, life);
@@ -100,8 +102,7 @@ void stepOneByOne(TParticleSystem& s)
     }
 }
 
-template <typename P>
-bool sameList(const std::vector<P>& a, const std::vector<P>& b)
+template <typename P> bool sameList(const std::vector<P>& a, const std::vector<P>& b)
 {
     if (a.size() != b.size())
         return false;
@@ -114,7 +115,8 @@ bool sameList(const std::vector<P>& a, const std::vector<P>& b)
 
 } // namespace
 
-class TestParticles : public QObject {
+class TestParticles : public QObject
+{
     Q_OBJECT
 
 private slots:
