@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+#include "Pictures.h"
+#include "Portrait.h"
+
+#include <QPainter>
+#include <array>
+
+namespace {
+
+constexpr int kSide = 114;
+
+// Hard edges are not quite enough: a scaled path may still leave a stray
+// blend, so every pixel is snapped to the nearest colour of the palette.
+void quantise(QImage& image)
+{
+    static const std::array<QRgb, 5> colours{palette::green.rgb(), palette::yellow.rgb(),
+                                             palette::red.rgb(), palette::black.rgb(),
+                                             palette::white.rgb()};
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            QRgb best = colours[0];
+            int bestDistance = INT_MAX;
+            for (QRgb c : colours) {
+                const int dr = qRed(line[x]) - qRed(c);
+                const int dg = qGreen(line[x]) - qGreen(c);
+                const int db = qBlue(line[x]) - qBlue(c);
+                const int distance = dr * dr + dg * dg + db * db;
+                if (distance < bestDistance) {
+                    bestDistance = distance;
+                    best = c;
+                }
+            }
+            line[x] = best;
+        }
+    }
+}
+
+// A yellow band `width` wide just inside `outer`.
+void band(QPainter& p, const QRectF& outer, qreal width)
+{
+    const QRectF r = outer;
+    p.fillRect(QRectF(r.left(), r.top(), r.width(), width), palette::yellow);
+    p.fillRect(QRectF(r.left(), r.bottom() - width, r.width(), width), palette::yellow);
+    p.fillRect(QRectF(r.left(), r.top(), width, r.height()), palette::yellow);
+    p.fillRect(QRectF(r.right() - width, r.top(), width, r.height()), palette::yellow);
+}
+
+} // namespace
+
+QImage paintEmblem(int scale)
+{
+    QImage image(kSide * scale, kSide * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(palette::green);
+
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, scale > 1);
+
+    band(p, QRectF(0, 0, kSide, kSide), 2);
+    band(p, QRectF(7, 7, kSide - 14, kSide - 14), 3);
+
+    // Four cells of 44 with a 2 pixel gap, framed in black.
+    const std::array<Portrait, 4> court{{
+        {Figure::King, palette::red, palette::yellow, false},
+        {Figure::Queen, palette::black, palette::yellow, true},
+        {Figure::Jack, palette::black, palette::yellow, false},
+        {Figure::Queen, palette::red, palette::black, true},
+    }};
+    for (int i = 0; i < 4; ++i) {
+        const QRectF cell(12 + (i % 2) * 46, 12 + (i / 2) * 46, 44, 44);
+        p.fillRect(cell, palette::black);
+        drawPortrait(p, cell.adjusted(1, 1, -1, -1), court[i], scale > 1 ? 0.8 : 1.0);
+    }
+    p.end();
+
+    if (scale == 1)
+        quantise(image);
+    return image;
+}
