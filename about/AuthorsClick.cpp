@@ -1,0 +1,6 @@
+// SPDX-License-Identifier: MIT
+#include "app/Unit1.h"
+
+void TForm1::AuthorsClick()
+{
+}

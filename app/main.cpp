@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#include "app/Unit1.h"
+#include "platform/Application.h"
+
+#include <exception>
+#include <memory>
+
+int main(int argc, char** argv)
+{
+    TApplication application(argc, argv);
+    try {
+        application.SetTitle(MainCaption);
+        auto form = std::make_unique<TForm1>(&application);
+        form->FormCreate();
+        application.Run();
+    } catch (const std::exception& error) {
+        application.ShowException(error);
+    }
+    return 0;
+}

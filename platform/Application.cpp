@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+#include "platform/Application.h"
+
+#include "platform/Form.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+TApplication* Application = nullptr;
+
+namespace {
+
+// Qt cannot unwind through its event loop, so errors that escape a handler
+// are caught where events are dispatched, shown, and the loop goes on.
+class GuardedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& error) {
+            if (Application)
+                Application->ShowException(error);
+        } catch (...) {
+            if (Application)
+                Application->ShowException(std::runtime_error("Unknown error"));
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv)
+    : m_app(std::make_unique<GuardedApplication>(argc, argv))
+{
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    if (Application == this)
+        Application = nullptr;
+}
+
+void TApplication::SetTitle(const QString& title)
+{
+    m_title = title;
+    QGuiApplication::setApplicationDisplayName(title);
+}
+
+void TApplication::SetMainForm(TForm* form)
+{
+    if (!m_mainForm)
+        m_mainForm = form;
+}
+
+void TApplication::Run()
+{
+    if (m_terminated || !m_mainForm)
+        return;
+    m_mainForm->show();
+    QApplication::exec();
+}
+
+void TApplication::Terminate()
+{
+    m_terminated = true;
+    // Queued, so that a request made before the loop starts still ends it.
+    QTimer::singleShot(0, m_app.get(), &QCoreApplication::quit);
+}
+
+void TApplication::ProcessMessages()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+QString TApplication::ExeName() const
+{
+    return QCoreApplication::applicationFilePath();
+}
+
+void TApplication::ShowException(const std::exception& error)
+{
+    QMessageBox box(QMessageBox::Critical, m_title, QString::fromUtf8(error.what()),
+                    QMessageBox::Ok, m_mainForm);
+    box.exec();
+}

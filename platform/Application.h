@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <memory>
+
+class QApplication;
+class TForm;
+
+// The application object: its title, its message loop and the ways out of it.
+class TApplication {
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication();
+
+    void SetTitle(const QString& title);
+    QString Title() const { return m_title; }
+
+    // The first window registered becomes the main window; the loop ends when
+    // it closes.
+    void SetMainForm(TForm* form);
+    TForm* MainForm() const { return m_mainForm; }
+
+    // Shows the main window and dispatches events until the main window
+    // closes or Terminate is called; returns at once if Terminate came first.
+    void Run();
+    void Terminate();
+    bool Terminated() const { return m_terminated; }
+
+    // Dispatches every pending event, from inside a handler too.
+    void ProcessMessages();
+    // The full path of the running program's file.
+    QString ExeName() const;
+    // The standard error box for an error that escaped a handler.
+    void ShowException(const std::exception& error);
+
+private:
+    std::unique_ptr<QApplication> m_app;
+    QString m_title;
+    TForm* m_mainForm = nullptr;
+    bool m_terminated = false;
+};
+
+extern TApplication* Application;

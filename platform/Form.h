@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/Canvas.h"
+#include "platform/Menu.h"
+#include "platform/Types.h"
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+class TDrawingLayer;
+
+// A top-level window with a fixed client area below its menu bar. Every
+// position the game gives is in client pixels, and its controls are children
+// of Client(). Drawing on the window's Canvas (or a paint box's) goes on a
+// layer above all controls and stays until the next full repaint, as drawing
+// straight on the screen would.
+class TForm : public QMainWindow {
+public:
+    explicit TForm(QWidget* parent = nullptr);
+    ~TForm() override;
+
+    QWidget* Client() const { return m_client; }
+    void SetCaption(const QString& caption) { setWindowTitle(caption); }
+    void SetColor(TColor colour);
+    // Fixes the client area; the window cannot be resized or maximised.
+    void SetClientSize(int width, int height);
+    // Outer size requests. The frame belongs to the window manager here, so
+    // the client area stays as set and the outer size follows from it.
+    void SetWidth(int) {}
+    void SetHeight(int) {}
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void SetLeft(int left);
+    void SetTop(int top);
+    // Centre on the desktop the first time the window is shown.
+    bool CentreOnDesktop = true;
+    bool DoubleBuffered = false; // every window here paints double-buffered
+
+    void SetMenu(TMainMenu* menu);
+    TMainMenu* Menu() const { return m_menu; }
+
+    void SetCursor(TCursor cursor);
+    TCursor Cursor() const { return m_cursor; }
+
+    // Invalidates the whole window and paints it before returning; also wipes
+    // whatever was drawn on the canvas layer.
+    void RepaintNow();
+    TCanvas& Canvas();
+    TDrawingLayer* Layer() const { return m_layer; }
+    // Wipes canvas drawing over a control that is being hidden, as the
+    // uncovered area would be repainted.
+    static void EraseDrawingOver(QWidget* control);
+
+    // Runs a local loop until the window is closed.
+    void ShowModal();
+
+    std::function<void(std::uint16_t& key, TShiftState shift)> OnKeyDown;
+    std::function<void()> OnClose;
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* m_client;
+    TDrawingLayer* m_layer;
+    std::unique_ptr<TCanvas> m_canvas;
+    TMainMenu* m_menu = nullptr;
+    TCursor m_cursor = crDefault;
+    bool m_shownOnce = false;
+    class QEventLoop* m_modalLoop = nullptr;
+    bool keyPress(class QKeyEvent* event);
+};
+
+// A windowless drawing area; its canvas draws on the window's drawing layer,
+// clipped to the box.
+class TPaintBox : public QWidget {
+public:
+    TPaintBox(TForm* form, const QRect& bounds);
+    TCanvas& Canvas();
+    int Width() const { return width(); }
+    int Height() const { return height(); }
+    void SetVisible(bool visible);
+
+private:
+    TForm* m_form;
+    std::unique_ptr<TCanvas> m_canvas;
+};
+
+// Key code of the game's key handling for a toolkit key, 0 for keys it has
+// no code for.
+std::uint16_t VirtualKeyOf(int qtKey);

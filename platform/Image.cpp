@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: MIT
+#include "platform/Image.h"
+
+#include "platform/Form.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
+{
+    TShiftState s;
+    if (modifiers & Qt::ShiftModifier)
+        s |= TShiftFlag::ssShift;
+    if (modifiers & Qt::AltModifier)
+        s |= TShiftFlag::ssAlt;
+    if (modifiers & Qt::ControlModifier)
+        s |= TShiftFlag::ssCtrl;
+    if (buttons & Qt::LeftButton)
+        s |= TShiftFlag::ssLeft;
+    if (buttons & Qt::RightButton)
+        s |= TShiftFlag::ssRight;
+    if (buttons & Qt::MiddleButton)
+        s |= TShiftFlag::ssMiddle;
+    return s;
+}
+
+TImage::TImage(QWidget* parent) : QWidget(parent)
+{
+    // Movements are reported with no button held too.
+    setMouseTracking(true);
+}
+
+void TImage::SetAlignClient(bool on)
+{
+    m_alignClient = on;
+    followParent();
+}
+
+void TImage::followParent()
+{
+    if (m_alignClient && parentWidget())
+        setGeometry(parentWidget()->rect());
+}
+
+bool TImage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        followParent();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TImage::SetParent(QWidget* parent)
+{
+    if (parentWidget())
+        parentWidget()->removeEventFilter(this);
+    setParent(parent);
+    if (parent)
+        parent->installEventFilter(this);
+    followParent();
+    // setParent hides a widget; keep what the control itself asked for.
+    if (parent)
+        setVisible(m_visible);
+}
+
+void TImage::SetVisible(bool visible)
+{
+    m_visible = visible;
+    if (!parentWidget())
+        return; // a control without a parent is not a window of its own
+    if (!visible && isVisible())
+        TForm::EraseDrawingOver(this);
+    setVisible(visible);
+}
+
+void TImage::SetPicture(const TBitmap& picture)
+{
+    m_picture = picture;
+    m_canvas.reset();
+    if (AutoSize && m_picture.Width() > 0 && m_picture.Height() > 0)
+        resize(m_picture.Width(), m_picture.Height());
+    update();
+}
+
+TCanvas& TImage::PictureCanvas()
+{
+    if (!m_canvas) {
+        QImage& pixels = m_picture.Pixels();
+        const QRect whole(0, 0, m_picture.Width(), m_picture.Height());
+        m_canvas = std::make_unique<TCanvas>(&pixels, QPoint(0, 0), whole,
+                                             [this](QRect) { update(); });
+    }
+    return *m_canvas;
+}
+
+void TImage::paintEvent(QPaintEvent*)
+{
+    if (m_picture.Empty())
+        return;
+    QPainter p(this);
+    p.drawImage(QPoint(0, 0), m_picture.Image());
+}
+
+void TImage::mousePressEvent(QMouseEvent* event)
+{
+    TMouseButton button;
+    switch (event->button()) {
+    case Qt::LeftButton:
+        button = TMouseButton::mbLeft;
+        break;
+    case Qt::RightButton:
+        button = TMouseButton::mbRight;
+        break;
+    case Qt::MiddleButton:
+        button = TMouseButton::mbMiddle;
+        break;
+    default:
+        return;
+    }
+    if (button == TMouseButton::mbLeft)
+        m_pressedInside = true;
+    if (OnMouseDown) {
+        const QPoint at = event->position().toPoint();
+        OnMouseDown(button, ShiftStateOf(event->modifiers(), event->buttons()), at.x(), at.y());
+    }
+}
+
+void TImage::mouseMoveEvent(QMouseEvent* event)
+{
+    if (OnMouseMove) {
+        const QPoint at = event->position().toPoint();
+        OnMouseMove(ShiftStateOf(event->modifiers(), event->buttons()), at.x(), at.y());
+    }
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event)
+{
+    // A click is a left press and release both on the control.
+    if (event->button() != Qt::LeftButton || !m_pressedInside)
+        return;
+    m_pressedInside = false;
+    if (OnClick && rect().contains(event->position().toPoint()))
+        OnClick();
+}

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+#include "platform/ImageList.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+
+void TImageList::Load(const QString& path)
+{
+    QString chosen = path;
+    if (qApp && qApp->devicePixelRatio() > 1.0) {
+        QString hi = path;
+        hi.insert(hi.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+        if (QFile::exists(hi))
+            chosen = hi;
+    }
+    QImage strip(chosen);
+    if (!strip.isNull() && chosen != path)
+        strip.setDevicePixelRatio(2.0);
+    m_strip = strip;
+}
+
+int TImageList::Count() const
+{
+    if (m_strip.isNull())
+        return 0;
+    const qreal dpr = m_strip.devicePixelRatio();
+    const int columns = static_cast<int>(m_strip.width() / dpr) / m_width;
+    const int rows = static_cast<int>(m_strip.height() / dpr) / m_height;
+    return columns * rows;
+}
+
+void TImageList::GetBitmap(int index, TBitmap& bitmap) const
+{
+    if (m_strip.isNull())
+        throw EPlatformError("The picture strip is not usable");
+    if (index < 0 || index >= Count())
+        throw EPlatformError("Picture index out of range");
+    const qreal dpr = m_strip.devicePixelRatio();
+    const int columns = static_cast<int>(m_strip.width() / dpr) / m_width;
+    const QRect source(QPointF((index % columns) * m_width * dpr, (index / columns) * m_height * dpr)
+                           .toPoint(),
+                       QSizeF(m_width * dpr, m_height * dpr).toSize());
+    QImage picture(source.size(), QImage::Format_RGB32);
+    picture.fill(ToQColor(BkColor));
+    QPainter p(&picture);
+    p.drawImage(QPoint(0, 0), m_strip, source);
+    p.end();
+    picture.setDevicePixelRatio(dpr);
+    bitmap.Assign(picture);
+}

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QColor>
+#include <QFlags>
+#include <cstdint>
+#include <stdexcept>
+
+// Colour numbers as the game writes them: 0x00BBGGRR, red in the low byte.
+using TColor = std::int32_t;
+
+constexpr TColor RGBColour(int r, int g, int b)
+{
+    return (r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16);
+}
+
+constexpr TColor clBlack = RGBColour(0, 0, 0);
+constexpr TColor clMaroon = RGBColour(128, 0, 0);
+constexpr TColor clGreen = RGBColour(0, 128, 0);
+constexpr TColor clOlive = RGBColour(128, 128, 0);
+constexpr TColor clNavy = RGBColour(0, 0, 128);
+constexpr TColor clPurple = RGBColour(128, 0, 128);
+constexpr TColor clTeal = RGBColour(0, 128, 128);
+constexpr TColor clGray = RGBColour(128, 128, 128);
+constexpr TColor clSilver = RGBColour(192, 192, 192);
+constexpr TColor clRed = RGBColour(255, 0, 0);
+constexpr TColor clLime = RGBColour(0, 255, 0);
+constexpr TColor clYellow = RGBColour(255, 255, 0);
+constexpr TColor clBlue = RGBColour(0, 0, 255);
+constexpr TColor clFuchsia = RGBColour(255, 0, 255);
+constexpr TColor clAqua = RGBColour(0, 255, 255);
+constexpr TColor clWhite = RGBColour(255, 255, 255);
+
+inline QColor ToQColor(TColor c)
+{
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+inline TColor FromQColor(const QColor& c)
+{
+    return RGBColour(c.red(), c.green(), c.blue());
+}
+
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+
+enum class TShiftFlag { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32 };
+Q_DECLARE_FLAGS(TShiftState, TShiftFlag)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TShiftState)
+
+// Pointer shapes the game asks for.
+enum TCursor : int { crDefault = 0, crDrag = -12, crHandPoint = -21 };
+
+// Key codes the game's key handling speaks in.
+namespace vk {
+constexpr std::uint16_t Delete = 46;
+constexpr std::uint16_t F1 = 112;
+constexpr std::uint16_t F2 = 113;
+constexpr std::uint16_t F10 = 121;
+} // namespace vk
+
+// A failure of the windowing layer (a picture that cannot be made, a bad
+// index); the game's handlers catch it where they must, the application's
+// loop shows it otherwise.
+class EPlatformError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
