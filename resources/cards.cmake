@@ -1,0 +1,39 @@
+# SPDX-License-Identifier: MIT
+# The card sheet (natural and double size) and the application icon, drawn by
+# gen_cards from the sources in cards/.
+add_executable(gen_cards
+  ${CMAKE_CURRENT_LIST_DIR}/cards/main.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cards/cards.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cards/court.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cards/glyphs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cards/icon.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cards/palette.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cards/shapes.cpp
+)
+target_link_libraries(gen_cards PRIVATE Qt6::Gui)
+
+set(cards_art_outputs
+  ${PASYANS_ART_DIR}/cards.png
+  ${PASYANS_ART_DIR}/cards@2x.png
+  ${PASYANS_ART_DIR}/mainicon.png
+  ${PASYANS_ART_DIR}/mainicon.svg
+  ${PASYANS_ART_DIR}/mainicon-16.png
+  ${PASYANS_ART_DIR}/mainicon-48.png
+  ${PASYANS_ART_DIR}/mainicon-64.png
+  ${PASYANS_ART_DIR}/mainicon-128.png
+  ${PASYANS_ART_DIR}/mainicon-256.png
+)
+add_custom_command(
+  OUTPUT ${cards_art_outputs}
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+          $<TARGET_FILE:gen_cards> ${PASYANS_ART_DIR}
+  DEPENDS gen_cards
+  COMMENT "Drawing the card sheet and the icon"
+  VERBATIM)
+# A target of its own, so that tests can wait for the pictures and the game's
+# resources are built only once they exist.
+add_custom_target(cards_art DEPENDS ${cards_art_outputs})
+add_dependencies(pasyans_game cards_art)
+list(APPEND PASYANS_ART_FILES ${cards_art_outputs})
+# Tests read the pictures from here.
+set_target_properties(cards_art PROPERTIES ART_DIR ${PASYANS_ART_DIR})

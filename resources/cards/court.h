@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QPainter>
+
+#include "glyphs.h"
+#include "shapes.h"
+
+namespace art {
+
+// The picture inside a court card's frame is two identical halves turned
+// 180 degrees against each other; this is the size of one half in card pixels.
+inline constexpr int kHalfWidth = 45;
+inline constexpr int kHalfHeight = 39;
+
+// Draws the upper half of the King, Queen or Jack of a suit into a painter
+// already scaled so that one unit is one pixel of the natural-size card.
+// fine is true when the painter draws at more than one pixel per unit, where
+// outlines can be thinner than a unit.
+void drawCourtHalf(QPainter &p, Rank rank, Suit suit, bool fine);
+
+// Fills a suit symbol centred at (cx, cy) and width units wide.
+void fillSuit(QPainter &p, Suit suit, double cx, double cy, double width, QColor colour);
+
+QColor suitColour(Suit suit);
+
+} // namespace art

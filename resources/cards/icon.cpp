@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: MIT
+#include "icon.h"
+
+#include "court.h"
+#include "palette.h"
+#include "shapes.h"
+
+#include <QPainter>
+#include <QStringList>
+#include <vector>
+
+namespace art {
+
+namespace {
+
+struct Part {
+    enum Kind { Symbol, Eye } kind;
+    Suit suit;       // Symbol only
+    double x, y;     // Symbol: centre; Eye: centre
+    double a, b;     // Symbol: scale of the -50..50 box; Eye: radii
+    QColor colour;
+};
+
+const double kSymbolScale = 0.145;
+
+// Eyes sit on pixel corners with radii that give two by two pixels at 32.
+const std::vector<Part> &iconParts()
+{
+    static const std::vector<Part> parts = {
+        {Part::Symbol, Spades, 8, 8.5, kSymbolScale, 0, kBlack},
+        {Part::Eye, Spades, 6, 9, 1.1, 1.3, kYellow},
+        {Part::Eye, Spades, 10, 9, 1.1, 1.3, kYellow},
+        {Part::Symbol, Hearts, 24, 8.5, kSymbolScale, 0, kRed},
+        {Part::Eye, Hearts, 22, 7, 1.1, 1.3, kAqua},
+        {Part::Eye, Hearts, 26, 7, 1.1, 1.3, kAqua},
+        {Part::Symbol, Diamonds, 8, 24, 0.17, 0, kRed},
+        {Part::Symbol, Clubs, 24, 24, kSymbolScale, 0, kBlack},
+    };
+    return parts;
+}
+
+} // namespace
+
+QString iconSvg()
+{
+    QStringList out;
+    out << QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")
+        << QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" "
+                          "viewBox=\"0 0 32 32\">");
+    for (const Part &part : iconParts()) {
+        const QString fill = part.colour.name();
+        if (part.kind == Part::Symbol) {
+            out << QStringLiteral("<g fill=\"%1\" transform=\"translate(%2 %3) scale(%4)\">")
+                       .arg(fill).arg(part.x).arg(part.y).arg(part.a)
+                << suitSvg(part.suit) << QStringLiteral("</g>");
+        } else {
+            out << QStringLiteral("<ellipse fill=\"%1\" cx=\"%2\" cy=\"%3\" rx=\"%4\" ry=\"%5\"/>")
+                       .arg(fill).arg(part.x).arg(part.y).arg(part.a).arg(part.b);
+        }
+    }
+    out << QStringLiteral("</svg>") << QString();
+    return out.join(QLatin1Char('\n'));
+}
+
+QImage drawIcon(int size)
+{
+    QImage icon(size, size, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    const bool smooth = size != 32;
+    {
+        QPainter p(&icon);
+        p.setRenderHint(QPainter::Antialiasing, smooth);
+        p.scale(size / 32.0, size / 32.0);
+        for (const Part &part : iconParts()) {
+            if (part.kind == Part::Symbol) {
+                fillSuit(p, part.suit, part.x, part.y, 100 * part.a, part.colour);
+            } else {
+                p.setPen(Qt::NoPen);
+                p.setBrush(part.colour);
+                p.drawEllipse(QPointF(part.x, part.y), part.a, part.b);
+            }
+        }
+    }
+    if (!smooth)
+        quantise(icon, icon.rect());
+    return icon;
+}
+
+} // namespace art

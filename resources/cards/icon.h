@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace art {
+
+// The application icon: the four suits, one in each quarter of a 32-unit
+// square. Both the SVG text and the pictures come from one list of parts.
+QString iconSvg();
+
+// The icon at size by size pixels. At 32 it is drawn without smoothing in the
+// basic colours; other sizes are smoothed.
+QImage drawIcon(int size);
+
+} // namespace art
