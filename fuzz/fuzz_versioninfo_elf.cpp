@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+// Fuzzes the ELF reader: the input is a whole file, read both from memory
+// and, through a memory-backed file, by the calls the game makes; the two
+// must agree.
+#include "FuzzQueries.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <string>
+
+namespace {
+
+std::string fileFor(int fd)
+{
+    return "/proc/self/fd/" + std::to_string(fd);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size)
+{
+    const std::vector<unsigned char> raw = versioninfo::BlockFromElfImage(data, size);
+    if (raw.size() > versioninfo::kMaxSectionSize)
+        std::abort();
+    QueryAll(raw.data(), raw.size());
+
+    static const int fd = memfd_create("pasyans-fuzz", MFD_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    if (ftruncate(fd, 0) != 0 || pwrite(fd, data, size, 0) != static_cast<ssize_t>(size))
+        return 0;
+    static const std::string path = fileFor(fd);
+    if (GetFileVersionInfoSizeA(path.c_str(), nullptr) != versioninfo::FilledSize(raw.size()))
+        std::abort();
+    return 0;
+}
