@@ -5,7 +5,8 @@
 #include <QPainter>
 #include <array>
 
-namespace {
+namespace
+{
 
 constexpr int kSide = 114;
 

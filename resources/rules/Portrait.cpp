@@ -8,7 +8,8 @@
 
 // The figure is designed on a 100 unit wide square with the face centred at
 // (50, 50); a taller box lets the shoulders run on further down.
-namespace {
+namespace
+{
 
 constexpr qreal kRobeBottom = 400; // well past the bottom of any box
 
@@ -51,10 +52,17 @@ void face(QPainter& p, bool lashes, bool detailed)
 {
     fill(p, ellipse(50, 50, 14, 17), palette::white);
 
-    // Eyes glance a little to the right (the mirrored figure's left).
+    // Eyes glance a little to the right (the mirrored figure's left); on a
+    // tiny face they are plain dots, big enough to survive the pixels.
     p.setBrush(palette::black);
-    p.drawPath(ellipse(45.2, 47, 1.6, 1.6));
-    p.drawPath(ellipse(56.2, 47, 1.6, 1.6));
+    const qreal eye = detailed ? 1.6 : 2.2;
+    const qreal glance = detailed ? 0.7 : 0;
+    const QPen outline = p.pen();
+    if (!detailed)
+        p.setPen(Qt::NoPen);
+    p.drawPath(ellipse(44.5 + glance, 47.5, eye, eye));
+    p.drawPath(ellipse(55.5 + glance, 47.5, eye, eye));
+    p.setPen(outline);
     p.setBrush(Qt::NoBrush);
     if (detailed && lashes) {
         QPainterPath lids;
@@ -87,14 +95,19 @@ void mouth(QPainter& p, qreal y, qreal halfWidth)
     fill(p, lips, palette::red);
 }
 
-void crown(QPainter& p, qreal bandTop, qreal height, qreal halfWidth)
+void crown(QPainter& p, qreal bandTop, qreal height, qreal halfWidth, bool detailed)
 {
     const qreal l = 50 - halfWidth, r = 50 + halfWidth;
     const qreal tip = bandTop - height;
     const QPointF left(l - 2, tip + 4), middle(50, tip), right(r + 2, tip + 4);
     fill(p,
-         polygon({{l, bandTop + 1}, left, {l + halfWidth * 0.55, bandTop - height * 0.45}, middle,
-                  {r - halfWidth * 0.55, bandTop - height * 0.45}, right, {r, bandTop + 1}}),
+         polygon({{l, bandTop + 1},
+                  left,
+                  {l + halfWidth * 0.55, bandTop - height * 0.45},
+                  middle,
+                  {r - halfWidth * 0.55, bandTop - height * 0.45},
+                  right,
+                  {r, bandTop + 1}}),
          palette::yellow);
     QPainterPath band;
     band.addRect(QRectF(l, bandTop, r - l, 7));
@@ -103,8 +116,10 @@ void crown(QPainter& p, qreal bandTop, qreal height, qreal halfWidth)
         fill(p, ellipse(ball.x(), ball.y(), 2.3, 2.3), palette::yellow);
 
     fill(p, ellipse(50, bandTop + 3.5, 2.6, 2.2), palette::red);
-    fill(p, ellipse(l + 6, bandTop + 3.5, 1.7, 1.7), palette::red);
-    fill(p, ellipse(r - 6, bandTop + 3.5, 1.7, 1.7), palette::red);
+    if (detailed) {
+        fill(p, ellipse(l + 6, bandTop + 3.5, 1.7, 1.7), palette::red);
+        fill(p, ellipse(r - 6, bandTop + 3.5, 1.7, 1.7), palette::red);
+    }
 }
 
 void king(QPainter& p, const Portrait& who, bool detailed)
@@ -144,7 +159,7 @@ void king(QPainter& p, const Portrait& who, bool detailed)
     fill(p, moustache, who.hair);
     mouth(p, 63.5, 3.2);
 
-    crown(p, 27, 18, 15.5);
+    crown(p, 27, 18, 15.5, detailed);
 }
 
 void queen(QPainter& p, const Portrait& who, bool detailed)
@@ -198,7 +213,7 @@ void queen(QPainter& p, const Portrait& who, bool detailed)
     fringe.cubicTo(44, 37, 38, 41, 35.5, 48);
     fill(p, fringe, who.hair);
 
-    crown(p, 28, 12, 10.5);
+    crown(p, 28, 12, 10.5, detailed);
 }
 
 void jack(QPainter& p, const Portrait& who, bool detailed)

@@ -11,13 +11,14 @@ enum class Figure { King, Queen, Jack };
 
 struct Portrait {
     Figure figure;
-    QColor robe; // the garment
-    QColor hair; // hair, and the king's beard
+    QColor robe;           // the garment
+    QColor hair;           // hair, and the king's beard
     bool mirrored = false; // the figure glances to the left instead of the right
 };
 
 // The pictures use only these colours (antialiasing aside).
-namespace palette {
+namespace palette
+{
 inline const QColor green{0, 128, 0};
 inline const QColor yellow{255, 255, 0};
 inline const QColor red{255, 0, 0};

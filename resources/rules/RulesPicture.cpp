@@ -11,7 +11,8 @@
 #include <limits>
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr QSize kSize{610, 505};
 // The window shows only the top-left 602 by 459 of the picture; everything
@@ -43,7 +44,7 @@ const char* const kHowTo =
     "Карты перено|сятся только с левого поля на правое. Чтобы перене|сти карту, "
     "щёлк|ните по ней мышью, а затем щёлк|ните по тому месту, куда её надо поло|жить. "
     "Карты, лежа|щие на правом поле, пере|дви|гать уже нельзя, но один послед|ний ход "
-    "можно отме|нить. Пасьянс сло|жился, когда все карты разло|жены по пра|вилам.";
+    "можно отме|нить. Пасьянс сошёлся, когда все карты разло|жены по пра|вилам.";
 const QString kSite = QString::fromUtf8("Сайт игры: https://pasyans.example.org");
 
 QFont serif(qreal pixelSize, bool bold = false, bool italic = false)
@@ -74,7 +75,7 @@ struct Piece {
 std::vector<Piece> pieces(const char* text)
 {
     std::vector<Piece> result;
-    const QString all = QString::fromUtf8(text).replace(QLatin1Char('_'), QChar(0x00A0));
+    const QString all = QString::fromUtf8(text).replace(QLatin1Char('_'), kNbsp);
     for (const QString& word : all.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QStringList parts = word.split(QLatin1Char('|'));
         for (qsizetype i = 0; i < parts.size(); ++i)
@@ -171,8 +172,7 @@ void drawParagraph(QPainter& p, const std::vector<Line>& lines, const QFont& fon
     }
 }
 
-void drawCentred(QPainter& p, const QString& text, const QFont& font, qreal centre,
-                 qreal baseline)
+void drawCentred(QPainter& p, const QString& text, const QFont& font, qreal centre, qreal baseline)
 {
     const QFontMetricsF fm(font);
     p.setFont(font);
@@ -203,8 +203,8 @@ void drawFrame(QPainter& p)
     p.setBrush(palette::yellow);
     for (qreal x : {outer.left() + 1, outer.right() - 1}) {
         const QPointF c(x, outer.bottom() - 1);
-        p.drawPolygon(QPolygonF({c + QPointF(0, -6), c + QPointF(4, 0), c + QPointF(0, 6),
-                                 c + QPointF(-4, 0)}));
+        p.drawPolygon(QPolygonF(
+            {c + QPointF(0, -6), c + QPointF(4, 0), c + QPointF(0, 6), c + QPointF(-4, 0)}));
     }
 }
 
@@ -226,8 +226,10 @@ bool ensureFonts()
     };
     if (known())
         return true;
-    for (const char* dir : {"/usr/share/fonts/truetype/liberation2", "/usr/share/fonts/truetype/liberation"}) {
-        for (const QString& file : QDir(QString::fromLatin1(dir)).entryList({QStringLiteral("LiberationSerif-*.ttf")}))
+    for (const char* dir :
+         {"/usr/share/fonts/truetype/liberation2", "/usr/share/fonts/truetype/liberation"}) {
+        for (const QString& file :
+             QDir(QString::fromLatin1(dir)).entryList({QStringLiteral("LiberationSerif-*.ttf")}))
             QFontDatabase::addApplicationFont(QString::fromLatin1(dir) + QLatin1Char('/') + file);
     }
     return known();

@@ -6,7 +6,8 @@
 #include <QSet>
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 const QRgb kGreen = qRgb(0, 128, 0);
 const QRgb kYellow = qRgb(255, 255, 0);
@@ -31,7 +32,8 @@ template <typename Test> double share(const QImage& image, QRect area, int scale
 
 } // namespace
 
-class TestRulesArt : public QObject {
+class TestRulesArt : public QObject
+{
     Q_OBJECT
 
 private slots:
