@@ -42,6 +42,8 @@ TApplication::TApplication(int& argc, char** argv)
 
 TApplication::~TApplication()
 {
+    // Owned windows go while the toolkit is still there.
+    m_ownedForms.clear();
     if (Application == this)
         Application = nullptr;
 }
@@ -85,6 +87,11 @@ QString TApplication::ExeName() const
 }
 
 void TApplication::ShowException(const std::exception& error)
+void TApplication::Own(std::unique_ptr<TForm> form)
+{
+    m_ownedForms.push_back(std::move(form));
+}
+
 {
     QMessageBox box(QMessageBox::Critical, m_title, QString::fromUtf8(error.what()),
                     QMessageBox::Ok, m_mainForm);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <exception>
 #include <memory>
+#include <vector>
 
 class QApplication;
 class TForm;
@@ -32,6 +33,10 @@ public:
     void ProcessMessages();
     // The full path of the running program's file.
     QString ExeName() const;
+    // Keeps a window until the application ends (a closed dialog is hidden,
+    // not destroyed).
+    void Own(std::unique_ptr<TForm> form);
+
     // The standard error box for an error that escaped a handler.
     void ShowException(const std::exception& error);
 
@@ -39,6 +44,7 @@ private:
     std::unique_ptr<QApplication> m_app;
     QString m_title;
     TForm* m_mainForm = nullptr;
+    std::vector<std::unique_ptr<TForm>> m_ownedForms;
     bool m_terminated = false;
 };
 
