@@ -1,0 +1,501 @@
+// SPDX-License-Identifier: MIT
+#include "about/BufferedPaintBox.h"
+#include "about/TitleColours.h"
+#include "about/Unit2.h"
+#include "about/VersionCaption.h"
+#include "platform/Application.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Panel.h"
+#include "tests/support/QuietOffscreen.h"
+#include "tools/VersionBlockWriter.h"
+
+#include <QFile>
+#include <QFontInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+using versionblock::Node;
+using versionblock::StringTable;
+using versionblock::Translation;
+
+constexpr Translation Russian{0x0419, 0x04E3};
+constexpr Translation English{0x0409, 0x04B0};
+
+// The 24-bit colour turned left by one bit, as each tick turns the base.
+std::int32_t rotateLeft(std::int32_t c)
+{
+    return ((c << 1) | (c >> 23)) & 0xFFFFFF;
+}
+
+// A minimal 64-bit little-endian ELF file: a null section, the version
+// section holding block, and the section-name table.
+QByteArray elfWith(const std::vector<unsigned char>& block)
+{
+    const QByteArray names = QByteArrayLiteral("\0.pasyans_version\0.shstrtab\0");
+    QByteArray body(64, '\0');
+    const qsizetype blockAt = body.size();
+    body.append(reinterpret_cast<const char*>(block.data()), static_cast<qsizetype>(block.size()));
+    const qsizetype namesAt = body.size();
+    body.append(names);
+    while (body.size() % 8)
+        body.append('\0');
+    const qsizetype sectionsAt = body.size();
+
+    auto put = [](QByteArray& b, qsizetype at, std::uint64_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    const char ident[] = {0x7F, 'E', 'L', 'F', 2, 1, 1};
+    std::memcpy(body.data(), ident, sizeof ident);
+    put(body, 16, 1, 2);  // relocatable
+    put(body, 18, 62, 2); // x86-64
+    put(body, 20, 1, 4);
+    put(body, 40, static_cast<std::uint64_t>(sectionsAt), 8);
+    put(body, 52, 64, 2);
+    put(body, 58, 64, 2);
+    put(body, 60, 3, 2);
+    put(body, 62, 2, 2);
+
+    auto section = [&](std::uint32_t name, std::uint32_t type, qsizetype offset, qsizetype size) {
+        QByteArray s(64, '\0');
+        put(s, 0, name, 4);
+        put(s, 4, type, 4);
+        put(s, 24, static_cast<std::uint64_t>(offset), 8);
+        put(s, 32, static_cast<std::uint64_t>(size), 8);
+        put(s, 48, 1, 8);
+        body.append(s);
+    };
+    section(0, 0, 0, 0);
+    section(1, 1, blockAt, static_cast<qsizetype>(block.size()));
+    section(18, 3, namesAt, names.size());
+    return body;
+}
+
+std::vector<unsigned char> blockOf(const std::vector<StringTable>& tables,
+                                   const std::vector<Translation>& translations,
+                                   std::vector<unsigned char> translationBytes = {})
+{
+    const auto version = versionblock::ParseVersion("1.1.0.7").value();
+    Node tree = versionblock::VersionTree(version, tables, translations);
+    // A Translation value of odd bytes, for the short-entry case.
+    if (!translationBytes.empty()) {
+        for (Node& group : tree.children)
+            for (Node& leaf : group.children)
+                if (leaf.key == u"Translation") {
+                    leaf.valueLength = static_cast<std::uint16_t>(translationBytes.size());
+                    leaf.value = translationBytes;
+                }
+    }
+    return versionblock::Serialize(tree);
+}
+
+StringTable table(Translation t, std::vector<std::pair<std::string, std::string>> strings)
+{
+    return StringTable{t, std::move(strings)};
+}
+
+QPoint centreIn(QWidget* control, QWidget* window)
+{
+    return control->mapTo(window, control->rect().center());
+}
+
+// Whether the cell's pixels hold the colour exactly (a letter's solid
+// inside), or nothing but the box's green.
+bool hasColour(const QImage& pixels, const QRect& cell, TColor colour)
+{
+    const QRgb want = ToQColor(colour).rgb();
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            if (pixels.pixel(x, y) == want)
+                return true;
+    return false;
+}
+
+bool onlyColour(const QImage& pixels, const QRect& cell, TColor colour)
+{
+    const QRgb want = ToQColor(colour).rgb();
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            if (pixels.pixel(x, y) != want)
+                return false;
+    return true;
+}
+
+} // namespace
+
+class TestAbout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QuietOffscreenPlatform(); }
+    void init();
+
+    void shiftColour_data();
+    void shiftColour();
+    void titleShifts_data();
+    void titleShifts();
+    void baseColourCycle();
+
+    void versionCaption_data();
+    void versionCaption();
+
+    void dialogWindow();
+    void controls_data();
+    void controls();
+    void labelFonts_data();
+    void labelFonts();
+
+    void firstFrame();
+    void frameFollowsBaseColour();
+    void lastCharacterOfSecondLineNeverDrawn();
+    void closeStopsTimerAndKeepsDialog();
+    void uncoveredTitleIsPlainGreen();
+
+    void creditLabelPointer_data();
+    void creditLabelPointer();
+
+private:
+    std::unique_ptr<TAboutForm> newDialog()
+    {
+        auto dialog = std::make_unique<TAboutForm>(Application);
+        AboutForm = dialog.get();
+        return dialog;
+    }
+};
+
+void TestAbout::init()
+{
+    TitleColour = TitleStartColour;
+}
+
+void TestAbout::shiftColour_data()
+{
+    QTest::addColumn<int>("colour");
+    QTest::addColumn<int>("shift");
+    QTest::addColumn<int>("expected");
+
+    // The ten letters at the first tick of a run.
+    const int firstTick[10][2] = {{2, 0x03FFC0},  {5, 0x1FFE00},  {7, 0x7FF800},  {10, 0xFFC003},
+                                  {12, 0xFF000F}, {14, 0xFC003F}, {17, 0xFFFFFF}, {19, 0xFFFFFF},
+                                  {22, 0xFFFFFC}, {24, 0x00FFF0}};
+    for (int i = 0; i < 10; ++i)
+        QTest::addRow("first tick, letter %d", i + 1) << 65520 << firstTick[i][0] << firstTick[i][1];
+    QTest::newRow("base advance") << 65520 << 1 << 0x01FFE0;
+    QTest::newRow("no shift") << 0x123456 << 0 << 0x123456;
+    QTest::newRow("shift taken mod 24") << 65520 << 25 << 0x01FFE0;
+    QTest::newRow("top bit wraps to bottom") << 0x800000 << 1 << 0x000001;
+    QTest::newRow("rotation up to 7") << 0xABCDEF << 7 << 0xE6F7D5;
+    QTest::newRow("bit lost past bit 31") << 0x800001 << 9 << 0x000200;
+    QTest::newRow("bit 31 floods the middle") << 0x010000 << 15 << 0xFFFF80;
+    QTest::newRow("flood over lost bits") << 0xFF0000 << 9 << 0xFFFFFE;
+    QTest::newRow("black stays black") << 0 << 17 << 0;
+}
+
+void TestAbout::shiftColour()
+{
+    QFETCH(int, colour);
+    QFETCH(int, shift);
+    QFETCH(int, expected);
+    QCOMPARE(ShiftColour(colour, shift), expected);
+}
+
+void TestAbout::titleShifts_data()
+{
+    QTest::addColumn<int>("letters");
+    QTest::addColumn<std::vector<std::int32_t>>("expected");
+    QTest::newRow("ten letters") << 10 << std::vector<std::int32_t>{2, 5, 7, 10, 12, 14, 17, 19, 22, 24};
+    QTest::newRow("one letter") << 1 << std::vector<std::int32_t>{24};
+    QTest::newRow("none") << 0 << std::vector<std::int32_t>{};
+}
+
+void TestAbout::titleShifts()
+{
+    QFETCH(int, letters);
+    QFETCH(std::vector<std::int32_t>, expected);
+    QCOMPARE(TitleShifts(letters), expected);
+}
+
+void TestAbout::baseColourCycle()
+{
+    auto dialog = newDialog();
+    for (int tick = 1; tick <= 24; ++tick) {
+        dialog->Timer1Timer();
+        QCOMPARE(TitleColour == TitleStartColour, tick == 24);
+    }
+}
+
+void TestAbout::versionCaption_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("expected");
+
+    const QString ours = QStringLiteral("Версия 1.1.0.7");
+    QTest::newRow("own resource")
+        << elfWith(blockOf({table(Russian, {{"FileVersion", "1.1.0.7"}})}, {Russian})) << ours;
+    QTest::newRow("only the first translation counts")
+        << elfWith(blockOf({table(Russian, {{"FileVersion", "1.1.0.7"}}),
+                            table(English, {{"FileVersion", "9.9.9.9"}})},
+                           {Russian, English}))
+        << ours;
+    QTest::newRow("first translation has no FileVersion")
+        << elfWith(blockOf({table(Russian, {{"ProductName", "x"}}),
+                            table(English, {{"FileVersion", "9.9.9.9"}})},
+                           {Russian, English}))
+        << QString();
+    QTest::newRow("no table for the translation")
+        << elfWith(blockOf({table(English, {{"FileVersion", "9.9.9.9"}})}, {Russian})) << QString();
+    QTest::newRow("no translation")
+        << elfWith(blockOf({table(Russian, {{"FileVersion", "1.1.0.7"}})}, {})) << QString();
+    QTest::newRow("translation shorter than a pair")
+        << elfWith(blockOf({table(Russian, {{"FileVersion", "1.1.0.7"}})}, {Russian}, {0x19, 0x04}))
+        << QString();
+    QTest::newRow("table name keeps its leading zeros")
+        << elfWith(blockOf({table({0x000A, 0x00B0}, {{"FileVersion", "2.0"}})}, {{0x000A, 0x00B0}}))
+        << QStringLiteral("Версия 2.0");
+    QTest::newRow("text passed on as it stands")
+        << elfWith(blockOf({table(Russian, {{"FileVersion", "1.1 бета"}})}, {Russian}))
+        << QStringLiteral("Версия 1.1 бета");
+    QTest::newRow("no version section") << elfWith({}) << QString();
+    QTest::newRow("not a program") << QByteArrayLiteral("plain text") << QString();
+}
+
+void TestAbout::versionCaption()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("program"));
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(file);
+    out.close();
+    QCOMPARE(QString::fromStdString(VersionCaption(QFile::encodeName(path).toStdString())), expected);
+}
+
+void TestAbout::dialogWindow()
+{
+    auto dialog = newDialog();
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("О пасьянсе"));
+    QCOMPARE(dialog->Client()->size(), QSize(370, 153));
+    QCOMPARE(dialog->Client()->palette().color(QPalette::Window), ToQColor(clOlive));
+    const Qt::WindowFlags flags = dialog->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(dialog->DoubleBuffered);
+    QVERIFY(!dialog->CentreOnDesktop);
+    QVERIFY(dialog->Timer1->Enabled());
+    QCOMPARE(dialog->Timer1->Interval(), 70);
+    // This test program carries no version block: the label stays empty.
+    QCOMPARE(dialog->LabelVer->Caption(), QString());
+    QCOMPARE(dialog->AuthorLabel->Hint(), QStringLiteral("mail to: pasyans@example.org"));
+    QVERIFY(!dialog->AuthorLabel->ShowHint());
+    QCOMPARE(dialog->QuarnLabel->Caption(), QStringLiteral("Пасьянс "));
+    QCOMPARE(AboutForm, dialog.get());
+    dialog.reset();
+    QCOMPARE(AboutForm, nullptr);
+}
+
+void TestAbout::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("bounds");
+    QTest::newRow("Panel1") << "Panel1" << QRect(5, 5, 361, 145);
+    QTest::newRow("Image1") << "Image1" << QRect(15, 15, 114, 114);
+    // Its height follows its one line of text (19 pixels in the face it was
+    // laid out in); -1 stands for that here.
+    QTest::newRow("QuarnLabel") << "QuarnLabel" << QRect(200, 5, 72, -1);
+    QTest::newRow("PaintBox1") << "PaintBox1" << QRect(140, 26, 210, 60);
+    QTest::newRow("LabelVer") << "LabelVer" << QRect(152, 88, 185, 18);
+    QTest::newRow("AuthorLabel") << "AuthorLabel" << QRect(165, 110, 157, 25);
+}
+
+void TestAbout::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, bounds);
+    auto dialog = newDialog();
+    const std::map<QString, QWidget*> byName = {
+        {"Panel1", dialog->Panel1},         {"Image1", dialog->Image1},
+        {"QuarnLabel", dialog->QuarnLabel}, {"PaintBox1", dialog->PaintBox1},
+        {"LabelVer", dialog->LabelVer},     {"AuthorLabel", dialog->AuthorLabel}};
+    QWidget* control = byName.at(name);
+    if (bounds.height() < 0) {
+        const QFontMetrics metrics(control->font());
+        QVERIFY(control->height() >= metrics.height());
+        QVERIFY(control->height() <= metrics.lineSpacing());
+        bounds.setHeight(control->height());
+    }
+    QCOMPARE(control->geometry(), bounds);
+    QCOMPARE(control->parentWidget(), name == "Panel1" ? dialog->Client() : dialog->Panel1);
+}
+
+void TestAbout::labelFonts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("pixelHeight");
+    QTest::addColumn<bool>("wordWrap");
+    QTest::addColumn<int>("alignment");
+    QTest::newRow("QuarnLabel") << "QuarnLabel" << 16 << true << int(Qt::AlignHCenter | Qt::AlignTop);
+    QTest::newRow("LabelVer") << "LabelVer" << 12 << false << int(Qt::AlignCenter);
+    QTest::newRow("AuthorLabel") << "AuthorLabel" << 11 << true << int(Qt::AlignHCenter | Qt::AlignTop);
+}
+
+void TestAbout::labelFonts()
+{
+    QFETCH(QString, name);
+    QFETCH(int, pixelHeight);
+    QFETCH(bool, wordWrap);
+    QFETCH(int, alignment);
+    auto dialog = newDialog();
+    TLabel* label = name == "QuarnLabel" ? dialog->QuarnLabel
+                    : name == "LabelVer"  ? dialog->LabelVer
+                                          : dialog->AuthorLabel;
+    QCOMPARE(label->font().pixelSize(), pixelHeight);
+    QVERIFY(label->font().bold());
+    QCOMPARE(label->FontColor(), clYellow);
+    QCOMPARE(label->palette().color(QPalette::WindowText), ToQColor(clYellow));
+    QCOMPARE(label->wordWrap(), wordWrap);
+    QCOMPARE(int(label->alignment()), alignment);
+}
+
+void TestAbout::firstFrame()
+{
+    auto dialog = newDialog();
+    dialog->Timer1Timer();
+    QCOMPARE(TitleColour, 0x01FFE0);
+    const QImage& pixels = dialog->PaintBox1->Pixels();
+    const auto shifts = TitleShifts(10);
+    for (int i = 0; i < 10; ++i) {
+        const TColor colour = ShiftColour(TitleStartColour, shifts[i]);
+        QVERIFY2(hasColour(pixels, QRect(20 * i, 0, 20, 24), colour), qPrintable(QString::number(i)));
+        // The second line's letters, at 25 to 175, share their colours.
+        if (i >= 1 && i <= 7)
+            QVERIFY2(hasColour(pixels, QRect(25 * i, 30, 25, 24), colour), qPrintable(QString::number(i)));
+    }
+    QVERIFY(hasColour(pixels, QRect(120, 0, 20, 24), clWhite));
+    QVERIFY(hasColour(pixels, QRect(140, 0, 20, 24), clWhite));
+    QVERIFY(hasColour(pixels, QRect(180, 0, 20, 24), TitleStartColour));
+}
+
+void TestAbout::frameFollowsBaseColour()
+{
+    // The base colour belongs to the run: a later dialog picks it up.
+    {
+        auto first = newDialog();
+        for (int i = 0; i < 3; ++i)
+            first->Timer1Timer();
+    }
+    const std::int32_t base = rotateLeft(rotateLeft(rotateLeft(TitleStartColour)));
+    QCOMPARE(TitleColour, base);
+    auto second = newDialog();
+    second->Timer1Timer();
+    QCOMPARE(TitleColour, rotateLeft(base));
+    QVERIFY(hasColour(second->PaintBox1->Pixels(), QRect(180, 0, 20, 24), base));
+    QVERIFY(hasColour(second->PaintBox1->Pixels(), QRect(0, 0, 20, 24), ShiftColour(base, 2)));
+}
+
+void TestAbout::lastCharacterOfSecondLineNeverDrawn()
+{
+    const QString kept = TitleWord2;
+    TitleWord2 = QStringLiteral("ЖЖЖЖЖЖЖЖЖЖ");
+    auto dialog = newDialog();
+    dialog->Timer1Timer();
+    TitleWord2 = kept;
+    const QImage& pixels = dialog->PaintBox1->Pixels();
+    QVERIFY(!onlyColour(pixels, QRect(200, 30, 10, 20), clGreen));
+    QVERIFY(onlyColour(pixels, QRect(225, 30, dialog->PaintBox1->width() - 225, 30), clGreen));
+}
+
+void TestAbout::closeStopsTimerAndKeepsDialog()
+{
+    auto dialog = newDialog();
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    dialog->Timer1Timer();
+    const std::int32_t colour = TitleColour;
+    QPointer<TAboutForm> alive(dialog.get());
+    QVERIFY(dialog->close());
+    QVERIFY(!dialog->Timer1->Enabled());
+    QVERIFY(!dialog->isVisible());
+    QTest::qWait(150);
+    QVERIFY(alive);
+    QCOMPARE(TitleColour, colour);
+}
+
+void TestAbout::uncoveredTitleIsPlainGreen()
+{
+    auto dialog = newDialog();
+    dialog->Timer1->SetEnabled(false);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    dialog->Timer1Timer();
+    TBufferedPaintBox* box = dialog->PaintBox1;
+    QVERIFY(!onlyColour(box->Pixels(), box->rect(), clGreen));
+    // What the window system sends when part of the window comes back into
+    // view: that part loses the title, the rest keeps it.
+    const QRect uncovered(box->mapTo(dialog.get(), QPoint(0, 0)), QSize(100, 60));
+    QExposeEvent expose(uncovered);
+    QCoreApplication::sendEvent(dialog->windowHandle(), &expose);
+    QVERIFY(onlyColour(box->Pixels(), QRect(0, 0, 100, 60), clGreen));
+    QVERIFY(!onlyColour(box->Pixels(), QRect(100, 0, 110, 60), clGreen));
+}
+
+void TestAbout::creditLabelPointer_data()
+{
+    QTest::addColumn<QStringList>("path");
+    QTest::addColumn<bool>("maroon");
+    QTest::addColumn<bool>("showHint");
+    QTest::newRow("onto the label") << QStringList{"AuthorLabel"} << true << false;
+    QTest::newRow("then bare panel") << QStringList{"AuthorLabel", "Panel1"} << false << true;
+    QTest::newRow("bare panel first") << QStringList{"Panel1", "AuthorLabel"} << true << true;
+    QTest::newRow("off over the picture") << QStringList{"AuthorLabel", "Image1"} << true << false;
+    QTest::newRow("off over the title") << QStringList{"AuthorLabel", "PaintBox1"} << true << false;
+    QTest::newRow("off over the version") << QStringList{"AuthorLabel", "LabelVer"} << true << false;
+    QTest::newRow("off over the heading") << QStringList{"AuthorLabel", "QuarnLabel"} << true << false;
+    QTest::newRow("off over the frame") << QStringList{"AuthorLabel", "Client"} << true << false;
+}
+
+void TestAbout::creditLabelPointer()
+{
+    QFETCH(QStringList, path);
+    QFETCH(bool, maroon);
+    QFETCH(bool, showHint);
+    auto dialog = newDialog();
+    dialog->Timer1->SetEnabled(false);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    const std::map<QString, QPoint> at = {
+        {"AuthorLabel", centreIn(dialog->AuthorLabel, dialog.get())},
+        {"Image1", centreIn(dialog->Image1, dialog.get())},
+        {"PaintBox1", centreIn(dialog->PaintBox1, dialog.get())},
+        {"LabelVer", centreIn(dialog->LabelVer, dialog.get())},
+        {"QuarnLabel", centreIn(dialog->QuarnLabel, dialog.get())},
+        // Bare panel, between the picture and the version label.
+        {"Panel1", dialog->Panel1->mapTo(dialog.get(), QPoint(140, 100))},
+        // The olive margin round the panel.
+        {"Client", QPoint(2, 2)}};
+    for (const QString& stop : path) {
+        // Two moves, so that each stop sees a movement inside it.
+        QTest::mouseMove(dialog->windowHandle(), at.at(stop));
+        QTest::mouseMove(dialog->windowHandle(), at.at(stop) + QPoint(1, 1));
+    }
+    QCOMPARE(dialog->AuthorLabel->FontColor(), maroon ? clMaroon : clYellow);
+    QCOMPARE(dialog->AuthorLabel->ShowHint(), showHint);
+}
+
+int main(int argc, char** argv)
+{
+    TApplication app(argc, argv);
+    TestAbout test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_about.moc"

@@ -1,0 +1,314 @@
+// SPDX-License-Identifier: MIT
+#include "XDisplay.h"
+#include "about/BufferedPaintBox.h"
+#include "about/TitleColours.h"
+#include "about/Unit2.h"
+#include "app/Unit1.h"
+#include "platform/Application.h"
+#include "platform/Label.h"
+#include "platform/Panel.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int TitleLetters = 10;
+
+std::int32_t rotateLeft(std::int32_t c)
+{
+    return ((c << 1) | (c >> 23)) & 0xFFFFFF;
+}
+
+QRect onScreen(QWidget* w)
+{
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+// The dialog's window as the X server has it mapped, or an empty rectangle.
+QRect mappedDialog()
+{
+    const auto windows = xdisplay::FindWindows(about::Caption);
+    return windows.size() == 1 ? xdisplay::WindowRect(windows.front()) : QRect();
+}
+
+bool plain(const QImage& pixels, TColor colour)
+{
+    const QRgb want = ToQColor(colour).rgb();
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
+            if (pixels.pixel(x, y) != want)
+                return false;
+    return true;
+}
+
+bool holds(const QImage& pixels, const QRect& cell, TColor colour)
+{
+    const QRgb want = ToQColor(colour).rgb();
+    const QRect r = cell & pixels.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (pixels.pixel(x, y) == want)
+                return true;
+    return false;
+}
+
+// Checks the title on screen against one frame drawn from base; returns a
+// description of the first mismatch, empty if none.
+QString frameMismatch(const QImage& title, std::int32_t base)
+{
+    const auto shifts = TitleShifts(TitleLetters);
+    for (int i = 0; i < TitleLetters; ++i) {
+        const TColor colour = ShiftColour(base, shifts[i]);
+        if (!holds(title, QRect(20 * i, 0, 20, 24), colour))
+            return QStringLiteral("first line, letter %1").arg(i + 1);
+        // The second line's letters stand at 25 to 175.
+        if (i >= 1 && i <= 7 && !holds(title, QRect(25 * i, 30, 25, 24), colour))
+            return QStringLiteral("second line, character %1").arg(i + 1);
+    }
+    return {};
+}
+
+} // namespace
+
+class TestAboutX : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void opensCentred_data();
+    void opensCentred();
+    void titleAndVersion();
+    void uncoveredTitleIsPlainGreen();
+    void creditHint();
+
+private:
+    std::unique_ptr<TForm1> m_form;
+
+    // Opens the dialog with open(), runs body once it is on screen and
+    // painted, inside its modal loop, then closes it.
+    void withDialog(const std::function<void()>& open, const std::function<void(TAboutForm*)>& body);
+    void openFromMenu();
+    void moveMainWindow(QPoint to);
+    // Makes the dialog's timer stop after its next frame.
+    static void stopAfterNextFrame(TAboutForm* dialog)
+    {
+        dialog->Timer1->OnTimer = [dialog] {
+            dialog->Timer1Timer();
+            dialog->Timer1->SetEnabled(false);
+        };
+    }
+};
+
+void TestAboutX::initTestCase()
+{
+    m_form = std::make_unique<TForm1>(Application);
+    m_form->FormCreate();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(xdisplay::WaitFor([] { return !xdisplay::FindWindows(MainCaption).isEmpty(); }));
+}
+
+void TestAboutX::cleanupTestCase()
+{
+    m_form.reset();
+}
+
+void TestAboutX::withDialog(const std::function<void()>& open,
+                            const std::function<void(TAboutForm*)>& body)
+{
+    TAboutForm* before = AboutForm;
+    bool ran = false;
+    QTimer poll;
+    poll.setInterval(2);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (ran || !AboutForm || AboutForm == before || !AboutForm->isVisible())
+            return;
+        ran = true;
+        poll.stop();
+        TAboutForm* dialog = AboutForm;
+        body(dialog);
+        dialog->close();
+    });
+    poll.start();
+    open();
+    poll.stop();
+    QVERIFY2(ran, "the dialog did not open");
+    QVERIFY(!AboutForm->isVisible());
+}
+
+void TestAboutX::openFromMenu()
+{
+    QMenuBar* bar = m_form->menuBar();
+    QAction* help = m_form->Help->Action();
+    const QRect helpAt = bar->actionGeometry(help);
+    xdisplay::Click(bar->mapToGlobal(helpAt.center()));
+    QMenu* menu = help->menu();
+    QVERIFY(xdisplay::WaitFor([menu] { return menu->isVisible(); }));
+    const QRect aboutAt = menu->actionGeometry(m_form->Authors->Action());
+    xdisplay::Click(menu->mapToGlobal(aboutAt.center()));
+}
+
+void TestAboutX::moveMainWindow(QPoint to)
+{
+    m_form->move(to);
+    QVERIFY(xdisplay::WaitFor([&] {
+        return xdisplay::WindowRect(m_form->winId()).topLeft() == to;
+    }));
+}
+
+void TestAboutX::opensCentred_data()
+{
+    QTest::addColumn<bool>("moved");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("where it first shows") << false << QPoint() << true;
+    QTest::newRow("moved") << true << QPoint(37, 61) << true;
+    QTest::newRow("partly off the right and bottom") << true << QPoint(1001, 803) << true;
+    // With the menu bar off the screen the command is run directly.
+    QTest::newRow("partly off the left and top") << true << QPoint(-333, -251) << false;
+}
+
+void TestAboutX::opensCentred()
+{
+    QFETCH(bool, moved);
+    QFETCH(QPoint, to);
+    QFETCH(bool, byMenu);
+    if (moved)
+        moveMainWindow(to);
+    const QRect main = xdisplay::WindowRect(m_form->winId());
+    QRect opened;
+    withDialog([&] { byMenu ? openFromMenu() : m_form->Authors->Click(); },
+               [&](TAboutForm*) { xdisplay::WaitFor([&] { return !(opened = mappedDialog()).isEmpty(); }); });
+    QVERIFY2(!opened.isEmpty(), "no window captioned as the dialog");
+    // Halves truncated on their own before the sum, as the command does.
+    const QPoint expected(main.left() + main.width() / 2 - opened.width() / 2,
+                          main.top() + main.height() / 2 - opened.height() / 2);
+    QCOMPARE(opened.topLeft(), expected);
+    QCOMPARE(opened.size(), QSize(about::ClientWidth, about::ClientHeight));
+}
+
+void TestAboutX::titleAndVersion()
+{
+    moveMainWindow(QPoint(300, 200));
+    QPointer<TAboutForm> first;
+    for (int opening = 1; opening <= 2; ++opening) {
+        const std::int32_t base = TitleColour;
+        withDialog([&] { openFromMenu(); }, [&](TAboutForm* dialog) {
+            QVERIFY2(TitleColour == base, "a frame came before the dialog was on screen");
+            stopAfterNextFrame(dialog);
+            const QRect title = onScreen(dialog->PaintBox1);
+            // Painted once the olive margin shows.
+            const QPoint margin = dialog->Client()->mapToGlobal(QPoint(2, 2));
+            QVERIFY(xdisplay::WaitFor([&] {
+                return xdisplay::Grab(QRect(margin, QSize(1, 1))).pixel(0, 0) == ToQColor(clOlive).rgb();
+            }));
+            const QImage before = xdisplay::Grab(title);
+            before.save("/tmp/before.png");
+            if (TitleColour == base)
+                QVERIFY2(plain(before, clGreen), "the title was drawn before its first frame");
+
+            QVERIFY(xdisplay::WaitFor([&] { return TitleColour == rotateLeft(base); }));
+            xdisplay::Settle(100);
+            const QImage frame = xdisplay::Grab(title);
+            const QString mismatch = frameMismatch(frame, base);
+            QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+            if (base == TitleStartColour) {
+                QVERIFY(holds(frame, QRect(120, 0, 40, 24), clWhite));
+                QVERIFY(holds(frame, QRect(150, 30, 50, 24), clWhite));
+            }
+            QCOMPARE(dialog->LabelVer->Caption(), QStringLiteral("Версия 1.1.0.7"));
+            // Run on a little, so that the next opening starts elsewhere.
+            dialog->Timer1->OnTimer = [dialog] { dialog->Timer1Timer(); };
+            dialog->Timer1->SetEnabled(true);
+            xdisplay::Settle(300);
+        });
+        if (QTest::currentTestFailed())
+            return;
+        if (opening == 1) {
+            QCOMPARE(base, TitleStartColour);
+            first = AboutForm;
+        }
+    }
+    // The first dialog is hidden but kept; the newest is another.
+    QVERIFY(first);
+    QVERIFY(!first->isVisible());
+    QVERIFY(AboutForm != first);
+}
+
+void TestAboutX::uncoveredTitleIsPlainGreen()
+{
+    moveMainWindow(QPoint(300, 200));
+    withDialog([&] { m_form->Authors->Click(); }, [&](TAboutForm* dialog) {
+        stopAfterNextFrame(dialog);
+        const std::int32_t base = TitleColour;
+        QVERIFY(xdisplay::WaitFor([&] { return TitleColour != base; }));
+        const QRect title = onScreen(dialog->PaintBox1);
+        QVERIFY(xdisplay::WaitFor([&] { return !plain(xdisplay::Grab(title), clGreen); }));
+
+        // Another window over the title's left half, then gone again.
+        QWidget cover;
+        cover.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+        cover.setGeometry(QRect(title.topLeft(), QSize(100, title.height())));
+        cover.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cover));
+        xdisplay::Settle(50);
+        cover.hide();
+        xdisplay::Settle(100);
+        const QImage after = xdisplay::Grab(title);
+        QVERIFY2(plain(after.copy(0, 0, 100, title.height()), clGreen), "the uncovered part kept its letters");
+        QVERIFY2(!plain(after.copy(100, 0, title.width() - 100, title.height()), clGreen),
+                 "the part that stayed in view lost its letters");
+    });
+}
+
+void TestAboutX::creditHint()
+{
+    moveMainWindow(QPoint(300, 200));
+    // The pointer already rests where the credit label will open.
+    const QRect main = xdisplay::WindowRect(m_form->winId());
+    const QPoint dialogAt(main.left() + main.width() / 2 - about::ClientWidth / 2,
+                          main.top() + main.height() / 2 - about::ClientHeight / 2);
+    const QPoint label = dialogAt + QPoint(5, 5) + QPoint(165 + 78, 110 + 12);
+    xdisplay::MoveTo(label);
+    const QString hint = QStringLiteral("mail to: pasyans@example.org");
+
+    withDialog([&] { m_form->Authors->Click(); }, [&](TAboutForm* dialog) {
+        TLabel* credit = dialog->AuthorLabel;
+        QVERIFY(xdisplay::WaitFor([&] { return !mappedDialog().isEmpty(); }));
+        xdisplay::MoveTo(label + QPoint(2, 0));
+        QVERIFY(xdisplay::WaitFor([&] { return credit->FontColor() == clMaroon; }));
+        // Resting there shows no hint yet.
+        xdisplay::Settle(1500);
+        QVERIFY(!QToolTip::isVisible());
+
+        xdisplay::MoveTo(dialog->Panel1->mapToGlobal(QPoint(140, 100)));
+        QVERIFY(xdisplay::WaitFor([&] { return credit->FontColor() == clYellow && credit->ShowHint(); }));
+
+        xdisplay::MoveTo(label);
+        xdisplay::MoveTo(label + QPoint(1, 1));
+        QVERIFY(xdisplay::WaitFor([&] { return credit->FontColor() == clMaroon; }));
+        QVERIFY(xdisplay::WaitFor([&] { return QToolTip::isVisible(); }, 4000));
+        QCOMPARE(QToolTip::text(), hint);
+        xdisplay::MoveTo(QPoint(5, 5));
+        QToolTip::hideText();
+    });
+}
+
+int main(int argc, char** argv)
+{
+    TApplication app(argc, argv);
+    TestAboutX test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_aboutx.moc"
