@@ -20,8 +20,8 @@ std::vector<std::int32_t> TitleShifts(int letters)
     if (letters <= 0)
         return shifts;
     shifts.reserve(static_cast<std::size_t>(letters));
-    // Both the step and the running sum stay in single precision: with
-    // doubles the rounding of some sums would land on the other side of .5.
+    // Both the step and the running sum stay in single precision, so that
+    // the shifts come out as they always have: 2, 5, 7 ... 24 for ten.
     const float step = 24.0f / static_cast<float>(letters);
     float sum = 0.0f;
     for (int i = 0; i < letters; ++i) {

@@ -49,12 +49,13 @@ const QString CreditHint = QStringLiteral("mail to: pasyans@example.org");
 // The title's heavy face where it is installed; elsewhere the boldest
 // common sans with Cyrillic letters, since the desktop's fallback for an
 // unknown name is often a light face.
-QString titleFace()
+const QString& titleFace()
 {
-    const QString wanted = QStringLiteral("Arial Black");
-    if (QFontDatabase::hasFamily(wanted))
-        return wanted;
-    return QStringLiteral("DejaVu Sans");
+    static const QString face = [] {
+        const QString wanted = QStringLiteral("Arial Black");
+        return QFontDatabase::hasFamily(wanted) ? wanted : QStringLiteral("DejaVu Sans");
+    }();
+    return face;
 }
 
 QImage emblem()
@@ -74,7 +75,8 @@ QImage emblem()
 
 TAboutForm::TAboutForm(TApplication* owner)
 {
-    (void)owner; // the caller hands the dialog over to it
+    // The opening command hands the dialog over to its owner once built.
+    (void)owner;
     CentreOnDesktop = false; // placed by the command that opens it
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

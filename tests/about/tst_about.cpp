@@ -145,6 +145,7 @@ private slots:
 
     void versionCaption_data();
     void versionCaption();
+    void gameCarriesItsVersion();
 
     void dialogWindow();
     void controls_data();
@@ -278,6 +279,11 @@ void TestAbout::versionCaption()
     out.write(file);
     out.close();
     QCOMPARE(QString::fromStdString(VersionCaption(QFile::encodeName(path).toStdString())), expected);
+}
+
+void TestAbout::gameCarriesItsVersion()
+{
+    QCOMPARE(QString::fromStdString(VersionCaption(PASYANS_GAME_EXE)), QStringLiteral("Версия 1.1.0.7"));
 }
 
 void TestAbout::dialogWindow()
