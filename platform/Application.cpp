@@ -50,14 +50,21 @@ TApplication::~TApplication()
 
 void TApplication::SetTitle(const QString& title)
 {
+    // Kept by the application only: the toolkit's display name would be
+    // appended to every window's caption.
     m_title = title;
-    QGuiApplication::setApplicationDisplayName(title);
 }
 
 void TApplication::SetMainForm(TForm* form)
 {
     if (!m_mainForm)
         m_mainForm = form;
+}
+
+void TApplication::FormDestroyed(TForm* form)
+{
+    if (m_mainForm == form)
+        m_mainForm = nullptr;
 }
 
 void TApplication::Run()
@@ -81,17 +88,17 @@ void TApplication::ProcessMessages()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+void TApplication::Own(std::unique_ptr<TForm> form)
+{
+    m_ownedForms.push_back(std::move(form));
+}
+
 QString TApplication::ExeName() const
 {
     return QCoreApplication::applicationFilePath();
 }
 
 void TApplication::ShowException(const std::exception& error)
-void TApplication::Own(std::unique_ptr<TForm> form)
-{
-    m_ownedForms.push_back(std::move(form));
-}
-
 {
     QMessageBox box(QMessageBox::Critical, m_title, QString::fromUtf8(error.what()),
                     QMessageBox::Ok, m_mainForm);

@@ -22,6 +22,8 @@ public:
     // it closes.
     void SetMainForm(TForm* form);
     TForm* MainForm() const { return m_mainForm; }
+    // A window being destroyed is no longer the main window.
+    void FormDestroyed(TForm* form);
 
     // Shows the main window and dispatches events until the main window
     // closes or Terminate is called; returns at once if Terminate came first.
@@ -31,20 +33,20 @@ public:
 
     // Dispatches every pending event, from inside a handler too.
     void ProcessMessages();
-    // The full path of the running program's file.
-    QString ExeName() const;
     // Keeps a window until the application ends (a closed dialog is hidden,
     // not destroyed).
     void Own(std::unique_ptr<TForm> form);
 
+    // The full path of the running program's file.
+    QString ExeName() const;
     // The standard error box for an error that escaped a handler.
     void ShowException(const std::exception& error);
 
 private:
     std::unique_ptr<QApplication> m_app;
+    std::vector<std::unique_ptr<TForm>> m_ownedForms;
     QString m_title;
     TForm* m_mainForm = nullptr;
-    std::vector<std::unique_ptr<TForm>> m_ownedForms;
     bool m_terminated = false;
 };
 

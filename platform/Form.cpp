@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Form.h"
 
+#include "platform/Application.h"
 #include "platform/Image.h"
 
 #include <QApplication>
@@ -74,7 +75,16 @@ TForm::TForm(QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-TForm::~TForm() = default;
+TForm::~TForm()
+{
+    if (Application)
+        Application->FormDestroyed(this);
+}
+
+QWidget* TForm::Layer() const
+{
+    return m_layer;
+}
 
 void TForm::SetColor(TColor colour)
 {
@@ -235,7 +245,7 @@ TPaintBox::TPaintBox(TForm* form, const QRect& bounds) : QWidget(form->Client())
 TCanvas& TPaintBox::Canvas()
 {
     if (!m_canvas) {
-        TDrawingLayer* layer = m_form->Layer();
+        TDrawingLayer* layer = m_form->m_layer;
         m_canvas = std::make_unique<TCanvas>(&layer->Pixels, pos(), QRect(QPoint(0, 0), size()),
                                              [layer](QRect r) { layer->update(r); });
     }

@@ -50,7 +50,8 @@ public:
     // whatever was drawn on the canvas layer.
     void RepaintNow();
     TCanvas& Canvas();
-    TDrawingLayer* Layer() const { return m_layer; }
+    // The widget holding what the canvases drew, above every control.
+    QWidget* Layer() const;
     // Wipes canvas drawing over a control that is being hidden, as the
     // uncovered area would be repainted.
     static void EraseDrawingOver(QWidget* control);
@@ -67,6 +68,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend class TPaintBox;
     QWidget* m_client;
     TDrawingLayer* m_layer;
     std::unique_ptr<TCanvas> m_canvas;

@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: MIT
+// The main window as it is built, and the card control.
+#include "GameFixture.h"
+
+#include <QMenuBar>
+#include <QTest>
+
+namespace {
+
+QImage stripPicture(int index)
+{
+    TBitmap b;
+    Form1->ImageList1->GetBitmap(index, b);
+    return b.Image();
+}
+
+// The window's pixels at a client rectangle, as the toolkit paints them.
+QImage clientPixels(const QRect& r)
+{
+    return Form1->Client()->grab(r).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QuietOffscreenPlatform(); }
+    void windowStartsAsLaidOut()
+    {
+        GameFixture game;
+        TForm1& f = *game.form;
+        QCOMPARE(f.windowTitle(), QString("Пасьянс \"Брезальный торвиль\""));
+        QCOMPARE(f.Client()->size(), QSize(602, 459));
+        QVERIFY(f.minimumSize() == f.maximumSize()); // not resizable
+        QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(f.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QCOMPARE(f.Client()->palette().color(QPalette::Window), QColor(0, 128, 0));
+
+        // The menu tree, in display order, with its shortcuts.
+        QStringList captions;
+        for (const auto& menu : f.MainMenu1->Items()) {
+            captions << menu->Caption();
+            for (const auto& item : menu->Items())
+                captions << "  " + item->Action()->text();
+        }
+        QCOMPARE(captions, QStringList({"Игра", "  Новая игра\tF2", "  ", "  Отменить ход\tDel",
+                                        "  Раздать с &подсказкой", "  ", "  Выход\tF10",
+                                        "Справка", "  Правила игры", "  ", "  О пасьянсе"}));
+        QVERIFY(f.N3->IsSeparator() && f.N2->IsSeparator() && f.N4->IsSeparator());
+        QVERIFY(!f.Cancel_Move->Enabled());
+        for (TMenuItem* item : {f.Game, f.New_game, f.Prompt, f.Exit, f.Help, f.Rules, f.Authors})
+            QVERIFY(item->Enabled());
+
+        // Timers and hidden components.
+        QVERIFY(!f.Timer1->Enabled() && !f.SalutTimer->Enabled() && !f.ShellTimer->Enabled());
+        QCOMPARE(f.Timer1->Interval(), 300);
+        QCOMPARE(f.SalutTimer->Interval(), 30);
+        QCOMPARE(f.ShellTimer->Interval(), 1500);
+        QCOMPARE(f.PaintBox1->geometry(), QRect(0, 56, 255, 403));
+        QVERIFY(f.PaintBox1->isHidden());
+        QCOMPARE(f.Panel1->geometry(), QRect(276, 0, 89, 81));
+        QVERIFY(f.Panel1->isHidden() && !f.Image1->Visible());
+        QCOMPARE(f.Image1->Picture().Width(), 610);
+        QCOMPARE(f.Image1->Picture().Height(), 505);
+
+        // The cells: dealt hand, empty grid, stacked in index order above the paint box.
+        const QObjectList stack = f.Client()->children();
+        qsizetype previous = stack.indexOf(f.PaintBox1);
+        for (CellIndex i = 0; i < CellCount; ++i) {
+            TCard* cell = Board[i];
+            QCOMPARE(cell->Cell, i);
+            QCOMPARE(int(cell->Code()), int(StartCode(i)));
+            QVERIFY(cell->Position() == HomePositions[i]);
+            QCOMPARE(cell->size(), QSize(71, 96));
+            QVERIFY(cell->isVisible());
+            const qsizetype at = stack.indexOf(cell);
+            QVERIFY(at > previous);
+            previous = at;
+        }
+        QCOMPARE(Form1, &f);
+    }
+
+    void blankCellDrawsNothingYetTakesThePress()
+    {
+        GameFixture game;
+        // Cell 1 covers the right part of cell 0; blank it.
+        Board[1]->SetCode(Blank);
+        QCOMPARE(int(Board[1]->Code()), int(Blank));
+        QCOMPARE(Board[1]->size(), QSize(71, 96));
+        // Cell 0's picture shows through where cell 1 lies.
+        const CellPosition c1 = HomePositions[1];
+        const QImage under = clientPixels(QRect(c1.Left, c1.Top, 36, 96));
+        QCOMPARE(under, stripPicture(0).copy(35, 0, 36, 96));
+        // A press there still reaches cell 1: it selects nothing, since a
+        // blank hand cell is not a card.
+        QCOMPARE(game.form->Client()->childAt(c1.Left + 5, c1.Top + 40), Board[1]);
+        QTest::mousePress(Board[1], Qt::LeftButton, {}, QPoint(5, 40));
+        QCOMPARE(SelectedCell, -1);
+        QTest::mouseRelease(Board[1], Qt::LeftButton, {}, QPoint(5, 40));
+        // The card again: shown whole, same place, same size.
+        Board[1]->SetCode(InitialDeal[1]);
+        QCOMPARE(Board[1]->size(), QSize(71, 96));
+        QVERIFY(Board[1]->Position() == HomePositions[1]);
+        QCOMPARE(clientPixels(QRect(c1.Left, c1.Top, 35, 96)), stripPicture(InitialDeal[1]).copy(0, 0, 35, 96));
+    }
+
+    void setCodeShowsTheStripPictures_data()
+    {
+        QTest::addColumn<int>("code");
+        for (int code : {0, 7, 15, 16})
+            QTest::newRow(qPrintable(QString::number(code))) << code;
+    }
+    void setCodeShowsTheStripPictures()
+    {
+        QFETCH(int, code);
+        GameFixture game;
+        Board[19]->SetCode(CardCode(code));
+        const CellPosition p = HomePositions[19];
+        QCOMPARE(clientPixels(QRect(p.Left, p.Top, 71, 96)), stripPicture(code));
+        QCOMPARE(int(Board[19]->Code()), code);
+    }
+
+    void moveToAndPosition()
+    {
+        GameFixture game;
+        Board[5]->MoveTo(342, 237);
+        QVERIFY((Board[5]->Position() == CellPosition{342, 237}));
+        Board[5]->MoveTo(-3, 500);
+        QVERIFY((Board[5]->Position() == CellPosition{-3, 500}));
+        // Moving never raises: cell 5 stays beneath cell 25 at the same place.
+        Board[5]->MoveTo(HomePositions[25].Left, HomePositions[25].Top);
+        QCOMPARE(game.form->Client()->childAt(HomePositions[25].Left + 30, HomePositions[25].Top + 30),
+                 Board[25]);
+    }
+
+    void cellsReportPressesWithTheirButton()
+    {
+        GameFixture game;
+        // Right and middle presses change nothing, not even undo.
+        game.form->Cancel_Move->SetEnabled(true);
+        QTest::mousePress(Board[3], Qt::RightButton, {}, QPoint(30, 30));
+        QTest::mousePress(Board[3], Qt::MiddleButton, {}, QPoint(30, 30));
+        QVERIFY(game.form->Cancel_Move->Enabled());
+        QCOMPARE(SelectedCell, -1);
+        QTest::mousePress(Board[3], Qt::LeftButton, {}, QPoint(30, 30));
+        QCOMPARE(SelectedCell, 3);
+        QVERIFY(!game.form->Cancel_Move->Enabled());
+    }
+
+    void canvasLayerStaysAboveLaterControls()
+    {
+        GameFixture game;
+        game.form->RulesClick();
+        QObjectList stack = game.form->Client()->children();
+        QVERIFY(stack.indexOf(game.form->Image1) < stack.indexOf(game.form->Layer()));
+    }
+};
+
+PASYANS_GAME_TEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

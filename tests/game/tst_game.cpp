@@ -1,0 +1,440 @@
+// SPDX-License-Identifier: MIT
+// The game played on a real window with real clicks and keys, checked by
+// what the X server shows.
+#include "GameFixture.h"
+#include "XDisplay.h"
+#include "board/CardModel.h"
+#include "platform/Random.h"
+#include "platform/Sleep.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <X11/keysym.h>
+
+using namespace xdisplay;
+
+namespace {
+
+QImage stripPicture(int index)
+{
+    TBitmap b;
+    Form1->ImageList1->GetBitmap(index, b);
+    return b.Image().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage inverted(QImage image)
+{
+    image.invertPixels();
+    return image;
+}
+
+const QRgb Green = qRgb(0, 128, 0);
+
+// A solution: suit r xor c, rank r xor 2c (2c in the field of four elements).
+CardCode solutionCard(CellIndex gridCell)
+{
+    constexpr int twice[4] = {0, 2, 3, 1};
+    const int r = (gridCell - FirstGridCell) / 4, c = (gridCell - FirstGridCell) % 4;
+    return CodeOf(r ^ c, r ^ twice[c]);
+}
+
+// Answers the next message box with a real click on its button, recording
+// its caption and text; runs inside whatever loop shows the box.
+class BoxAnswerer {
+public:
+    BoxAnswerer()
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || FindWindows(box->windowTitle()).isEmpty())
+                return;
+            if (box != m_answered) {
+                m_answered = box;
+                captions << box->windowTitle();
+                texts << box->text();
+                icons << box->icon();
+                buttonCount = box->buttons().size();
+                owner = box->parentWidget();
+                m_sinceClick.invalidate();
+            }
+            // A box just mapped may not take the pointer yet: press again
+            // until it is gone.
+            if (m_sinceClick.isValid() && m_sinceClick.elapsed() < 300)
+                return;
+            m_sinceClick.start();
+            QAbstractButton* ok = box->buttons().value(0);
+            m_poll.stop();
+            Click(ok->mapToGlobal(ok->rect().center()));
+            m_poll.start(20);
+        });
+        m_poll.start(20);
+    }
+    QStringList captions, texts;
+    QList<QMessageBox::Icon> icons;
+    int buttonCount = 0;
+    QWidget* owner = nullptr;
+
+private:
+    QTimer m_poll;
+    QPointer<QMessageBox> m_answered;
+    QElapsedTimer m_sinceClick;
+};
+
+} // namespace
+
+class TestGame : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<GameFixture> game;
+    QList<std::uint32_t> sleeps;
+
+    TForm1& form() { return *game->form; }
+
+    QImage shotClient() { return Grab(game->ClientRect()); }
+    QImage shotCell(QPoint clientTopLeft, int width = CardWidth)
+    {
+        return Grab(QRect(game->ClientToGlobal(clientTopLeft), QSize(width, CardHeight)));
+    }
+    QImage shotCell(CellIndex cell) { return shotCell(QPoint(HomePositions[cell].Left, HomePositions[cell].Top)); }
+
+    void place(CellIndex hand, CellIndex grid)
+    {
+        Click(game->CellPoint(hand));
+        Click(game->CellPoint(grid));
+    }
+
+    // Opens a menu on the bar and chooses an item, both with real clicks.
+    void choose(TMenuItem* menu, TMenuItem* item)
+    {
+        QMenuBar* bar = form().menuBar();
+        Click(bar->mapToGlobal(bar->actionGeometry(menu->Action()).center()));
+        QMenu* popup = menu->Action()->menu();
+        QVERIFY(WaitFor([popup] { return popup->isVisible(); }));
+        Settle(100);
+        Click(popup->mapToGlobal(popup->actionGeometry(item->Action()).center()));
+        Settle(100);
+    }
+
+    bool atStart()
+    {
+        for (CellIndex i = 0; i < CellCount; ++i)
+            if (Board[i]->Code() != StartCode(i) || !(Board[i]->Position() == HomePositions[i]))
+                return false;
+        return true;
+    }
+
+private slots:
+    void init()
+    {
+        sleeps.clear();
+        // Flashes are counted, not waited for, unless a test watches them.
+        SetSleepHook([this](std::uint32_t ms) { sleeps << ms; });
+        game = std::make_unique<GameFixture>();
+        // Park the pointer where nothing takes it.
+        MoveTo(game->ClientToGlobal(QPoint(220, 450)));
+    }
+    void cleanup()
+    {
+        game.reset();
+        SetSleepHook({});
+        SetRandomSource({});
+    }
+
+    void startsDealtWithAnEmptyGrid()
+    {
+        // The client area lies directly below the menu bar, 602 by 459.
+        QCOMPARE(form().Client()->size(), QSize(602, 459));
+        const QRect window = WindowRect(form().winId());
+        QCOMPARE(game->ClientRect().topLeft(),
+                 window.topLeft() + QPoint(0, form().menuBar()->height()));
+        QCOMPARE(game->ClientRect().bottom(), window.bottom());
+
+        const QImage screen = shotClient();
+        for (QPoint p : {QPoint(2, 2), QPoint(200, 200), QPoint(240, 450), QPoint(598, 455)})
+            QCOMPARE(screen.pixel(p), Green);
+        for (CellIndex i = 0; i < HandCells; ++i) {
+            // Of the cards in columns 0 to 2 only a strip shows.
+            const int visible = (i % 4 == 3) ? CardWidth : HomePositions[i + 1].Left - HomePositions[i].Left;
+            const CellPosition p = HomePositions[i];
+            QCOMPARE(screen.copy(p.Left, p.Top, visible, CardHeight),
+                     stripPicture(InitialDeal[i]).copy(0, 0, visible, CardHeight));
+        }
+        for (CellIndex i = FirstGridCell; i <= LastGridCell; ++i) {
+            const CellPosition p = HomePositions[i];
+            QCOMPARE(screen.copy(p.Left, p.Top, CardWidth, CardHeight), stripPicture(EmptySlot));
+        }
+        QVERIFY(!form().Cancel_Move->Action()->isEnabled());
+        QVERIFY(!form().Timer1->Enabled() && !form().ShellTimer->Enabled() &&
+                !form().SalutTimer->Enabled());
+    }
+
+    void placeThenUndoByDelete()
+    {
+        place(0, 21);
+        QCOMPARE(int(Board[21]->Code()), 0);
+        QVERIFY(Board[0]->Position() == HomePositions[21]);
+        QCOMPARE(shotCell(21), stripPicture(0));
+        // The home place is bare: green where only cell 0 showed.
+        QImage bare(35, 96, QImage::Format_RGB32);
+        bare.fill(Green);
+        QCOMPARE(shotCell(QPoint(15, 15), 35), bare);
+        QVERIFY(form().Cancel_Move->Enabled());
+        QCOMPARE(SelectedCell, -1);
+        QCOMPARE(form().Cursor(), crHandPoint); // the last shape set: over the empty slot
+
+        Key(XK_Delete);
+        QVERIFY(Board[0]->Position() == HomePositions[0]);
+        QCOMPARE(int(Board[21]->Code()), int(EmptySlot));
+        QCOMPARE(shotCell(21), stripPicture(EmptySlot));
+        QCOMPARE(shotCell(QPoint(15, 15), 35), stripPicture(0).copy(0, 0, 35, 96));
+        QVERIFY(!form().Cancel_Move->Enabled());
+        // A second undo has nothing to do.
+        Key(XK_Delete);
+        QVERIFY(atStart());
+    }
+
+    void selectionRules()
+    {
+        Click(game->CellPoint(5));
+        QCOMPARE(SelectedCell, 5);
+        QCOMPARE(form().Cursor(), crDrag);
+        // Another hand card keeps the first selection.
+        Click(game->CellPoint(10));
+        QCOMPARE(SelectedCell, 5);
+        // Right button changes nothing.
+        Click(game->CellPoint(20), Right);
+        QCOMPARE(int(Board[20]->Code()), int(EmptySlot));
+        // Pressing on a card and releasing over a slot only selects.
+        place(5, 20);
+        QCOMPARE(int(Board[20]->Code()), 5);
+        MoveTo(game->CellPoint(2));
+        Press(Left);
+        MoveTo(game->CellPoint(22));
+        Release(Left);
+        Settle();
+        QCOMPARE(SelectedCell, 2);
+        QCOMPARE(int(Board[22]->Code()), int(EmptySlot));
+        // A card already on the grid drops the selection.
+        Click(game->CellPoint(20));
+        QCOMPARE(SelectedCell, -1);
+        Click(game->CellPoint(22));
+        QCOMPARE(int(Board[22]->Code()), int(EmptySlot));
+    }
+
+    void threeClubsInARowBringTheMessage()
+    {
+        BoxAnswerer answerer;
+        place(0, 16); // ace of clubs
+        place(4, 17); // king of clubs
+        QVERIFY(answerer.captions.isEmpty());
+        place(8, 18); // queen of clubs
+        QVERIFY(WaitFor([&] { return !answerer.captions.isEmpty(); }));
+        QCOMPARE(ConflictCount, 2);
+        QCOMPARE(answerer.captions, QStringList{"Ошибка!"});
+        QCOMPARE(answerer.texts.first(),
+                 QString("В пасьянсе не допускается совпадения мастей или значений карт по "
+                         "вертикали и горизонтали!"));
+        QCOMPARE(answerer.icons.first(), QMessageBox::Critical);
+        QCOMPARE(answerer.buttonCount, 1);
+        QCOMPARE(answerer.owner, &form());
+        // The cards stay, and the last move can still be undone.
+        QCOMPARE(int(Board[16]->Code()), 0);
+        QCOMPARE(int(Board[17]->Code()), 1);
+        QCOMPARE(int(Board[18]->Code()), 2);
+        QVERIFY(form().Cancel_Move->Enabled());
+        // One pair flashed at the second card, two at the third: four steps each.
+        QCOMPARE(sleeps.size(), 12);
+    }
+
+    void fourConflictsStartAFreshDeal()
+    {
+        BoxAnswerer answerer;
+        place(0, 16);  // A clubs
+        place(2, 18);  // A hearts: 16-18
+        place(5, 28);  // K spades
+        place(1, 24);  // A spades: 16-18, 16-24, 24-28
+        QCOMPARE(ConflictCount, 3);
+        QVERIFY(!atStart());
+        place(3, 20);  // A diamonds: 16-18, 16-20, 20-24, 24-28
+        QCOMPARE(ConflictCount, 4);
+        QVERIFY(atStart());
+        QVERIFY(answerer.captions.isEmpty());
+        QCOMPARE(shotCell(16), stripPicture(EmptySlot));
+        QVERIFY(!form().Cancel_Move->Enabled());
+    }
+
+    void aCompleteCleanGridStartsTheBanner()
+    {
+        BoxAnswerer answerer;
+        for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g)
+            place(HomeCellOf(solutionCard(g)), g);
+        QCOMPARE(ConflictCount, 0);
+        QVERIFY(answerer.captions.isEmpty());
+        QVERIFY(sleeps.isEmpty());
+        QVERIFY(form().Timer1->Enabled());
+        QVERIFY(!form().Cancel_Move->Enabled());
+        // Every hand card lies under the grid cell showing it.
+        for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g) {
+            const CellIndex hand = HomeCellOf(Board[g]->Code());
+            QVERIFY(Board[hand]->Position() == Board[g]->Position());
+        }
+        const QImage screen = shotClient();
+        for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g) {
+            const CellPosition p = HomePositions[g];
+            QCOMPARE(screen.copy(p.Left, p.Top, CardWidth, CardHeight), stripPicture(solutionCard(g)));
+        }
+    }
+
+    void hintedDealShowsOneOfTheSets_data()
+    {
+        QTest::addColumn<int>("set");
+        for (int s = 0; s < HintSetCount; ++s)
+            QTest::newRow(qPrintable(QString("set %1").arg(s))) << s;
+    }
+    void hintedDealShowsOneOfTheSets()
+    {
+        QFETCH(int, set);
+        place(7, 17); // whatever came before is replaced
+        SetRandomSource([set] { return 4 * 1000 + set; });
+        choose(form().Game, form().Prompt);
+        QVERIFY(!form().Cancel_Move->Enabled());
+        const QImage screen = shotClient();
+        int cards = 0;
+        for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g)
+            if (Board[g]->Code() != EmptySlot)
+                ++cards;
+        QCOMPARE(cards, 3);
+        for (const Hint& hint : HintSets[set]) {
+            QCOMPARE(int(Board[hint.GridCell]->Code()), int(hint.Card));
+            const CellPosition p = HomePositions[hint.GridCell];
+            QCOMPARE(screen.copy(p.Left, p.Top, CardWidth, CardHeight), stripPicture(hint.Card));
+            const CellIndex blank = HomeCellOf(hint.Card);
+            QCOMPARE(int(Board[blank]->Code()), int(Blank));
+            QVERIFY(Board[blank]->Position() == HomePositions[blank]);
+        }
+    }
+
+    void f2AloneStartsExactlyOneNewGame()
+    {
+        int byMenu = 0, byHandler = 0;
+        auto menuCommand = form().New_game->OnClick;
+        form().New_game->OnClick = [&] { ++byMenu; menuCommand(); };
+        auto handler = form().OnKeyDown;
+        form().OnKeyDown = [&](std::uint16_t& key, TShiftState s) {
+            if (key == vk::F2)
+                ++byHandler;
+            handler(key, s);
+        };
+        place(9, 30);
+        Key(XK_F2);
+        QCOMPARE(byMenu, 1);
+        QCOMPARE(byHandler, 0);
+        QVERIFY(atStart());
+        Key(XK_F2, {XK_Control_L});
+        QCOMPARE(byMenu, 1);
+        QCOMPARE(byHandler, 1);
+    }
+
+    void rulesPictureCoversTheWindowUntilClicked()
+    {
+        place(6, 26);
+        choose(form().Help, form().Rules);
+        QVERIFY(form().Image1->isVisible());
+        QVERIFY(!form().Game->Action()->isEnabled());
+        QImage rules = form().Image1->Picture().Image().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shotClient(), rules.copy(0, 0, 602, 459));
+
+        // Alone, the Game menu's keys do nothing while it is unavailable.
+        for (unsigned long key : {XK_F2, XK_F10, XK_Delete})
+            Key(key);
+        QCOMPARE(Board[26]->Code(), InitialDeal[6]);
+        QVERIFY(form().Cancel_Move->Enabled());
+        QVERIFY(!Application->Terminated());
+        // With a modifier F2 reaches the key handler: a new game behind the picture.
+        Key(XK_F2, {XK_Shift_L});
+        QVERIFY(atStart());
+        QVERIFY(form().Image1->isVisible());
+        QCOMPARE(shotClient(), rules.copy(0, 0, 602, 459));
+
+        // Rules again changes nothing; one click where a card lies hides it.
+        choose(form().Help, form().Rules);
+        Click(game->CellPoint(3));
+        QVERIFY(!form().Image1->isVisible());
+        QVERIFY(form().Game->Action()->isEnabled());
+        QCOMPARE(SelectedCell, -1);
+        QCOMPARE(shotCell(19), stripPicture(EmptySlot));
+    }
+
+    void doubleClickOnRulesHidesThenPresses()
+    {
+        choose(form().Help, form().Rules);
+        DoubleClick(game->CellPoint(15));
+        QVERIFY(!form().Image1->isVisible());
+        QCOMPARE(SelectedCell, 15);
+    }
+
+    void conflictingPairFlashesCellByCell()
+    {
+        place(0, 16); // ace of clubs
+        QList<QImage> frames;
+        SetSleepHook([&](std::uint32_t ms) {
+            sleeps << ms;
+            frames << Grab(QRect(game->ClientToGlobal(QPoint(256, 15)), QSize(157, 96)));
+        });
+        place(4, 17); // king of clubs: the pair (16, 17)
+        QCOMPARE(sleeps, (QList<std::uint32_t>{100, 100, 100, 100}));
+        const QImage ace = stripPicture(0), king = stripPicture(1);
+        const auto cell = [](const QImage& f, int which) { return f.copy(which * 86, 0, 71, 96); };
+        QCOMPARE(cell(frames[0], 0), inverted(ace));
+        QCOMPARE(cell(frames[0], 1), king);
+        QCOMPARE(cell(frames[1], 0), ace);
+        QCOMPARE(cell(frames[1], 1), king);
+        QCOMPARE(cell(frames[2], 0), ace);
+        QCOMPARE(cell(frames[2], 1), inverted(king));
+        QCOMPARE(cell(frames[3], 0), ace);
+        QCOMPARE(cell(frames[3], 1), king);
+        QCOMPARE(shotCell(16), ace);
+        QCOMPARE(shotCell(17), king);
+        QCOMPARE(ConflictCount, 1);
+    }
+
+    void inputDuringTheFlashesIsTurnedAway()
+    {
+        place(0, 16);
+        bool sent = false;
+        SetSleepHook([&](std::uint32_t ms) {
+            sleeps << ms;
+            if (sent)
+                return;
+            sent = true;
+            // Delivered by the next pump, inside the check.
+            MoveTo(game->CellPoint(15));
+            Press(Left);
+            Release(Left);
+            Key(XK_F2);
+            Key(XK_Delete);
+        });
+        place(4, 17);
+        QVERIFY(sent);
+        QCOMPARE(SelectedCell, -1);
+        QCOMPARE(int(Board[16]->Code()), 0);
+        QCOMPARE(int(Board[17]->Code()), 1);
+        QVERIFY(form().Cancel_Move->Enabled());
+        QCOMPARE(shotCell(16), stripPicture(0));
+        QCOMPARE(shotCell(17), stripPicture(1));
+        // Once the check is over, clicks work again.
+        Click(game->CellPoint(15));
+        QCOMPARE(SelectedCell, 15);
+    }
+};
+
+PASYANS_GAME_TEST_MAIN(TestGame)
+#include "tst_game.moc"

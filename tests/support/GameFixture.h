@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "app/Unit1.h"
+#include "board/Card.h"
+#include "platform/Application.h"
+#include "QuietOffscreen.h"
+
+#include <QTest>
+#include <memory>
+
+// A fresh main window for one test, shown on the screen the test runs on.
+class GameFixture {
+public:
+    GameFixture()
+    {
+        form = std::make_unique<TForm1>(Application);
+        form->FormCreate();
+        form->show();
+        QVERIFY2(QTest::qWaitForWindowExposed(form.get()), "main window not exposed");
+    }
+    ~GameFixture()
+    {
+        // Module-level state outlives the window; start every test afresh.
+        SelectedCell = -1;
+        SelectedCode = Blank;
+        LastMove = {};
+        ConflictCount = 0;
+        BlinkCounter = 0;
+        form.reset();
+    }
+
+    // A point inside a cell that no other cell covers, in global coordinates.
+    QPoint CellPoint(CellIndex cell) const
+    {
+        const CellPosition home = HomePositions[cell];
+        // The visible strip of a covered hand card is its left 35 pixels.
+        return form->Client()->mapToGlobal(QPoint(home.Left + 10, home.Top + 40));
+    }
+    QPoint ClientToGlobal(QPoint p) const { return form->Client()->mapToGlobal(p); }
+    QRect ClientRect() const
+    {
+        return QRect(form->Client()->mapToGlobal(QPoint(0, 0)), form->Client()->size());
+    }
+
+    std::unique_ptr<TForm1> form;
+};
+
+// QtTest's own main would make a second application object.
+#define PASYANS_GAME_TEST_MAIN(TestObject)                                                         \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        TApplication application(argc, argv);                                                      \
+        application.SetTitle(MainCaption);                                                         \
+        TestObject test;                                                                           \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
