@@ -176,4 +176,18 @@ QRect WindowRect(unsigned long window)
     return QRect(x, y, attributes.width, attributes.height);
 }
 
+void CloseWindow(unsigned long window)
+{
+    Display* d = display();
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, window, False, NoEventMask, &event);
+    flush();
+}
+
 } // namespace xdisplay

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: MIT
+// Starts the game's executable, finds its window on the X server, checks what
+// it shows, and ends it the ways a player does.
+#include "XDisplay.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTest>
+
+#include <X11/keysym.h>
+
+using namespace xdisplay;
+
+namespace {
+
+const QString Caption = QStringLiteral("Пасьянс \"Брезальный торвиль\"");
+
+struct Running {
+    QProcess process;
+    unsigned long window = 0;
+
+    bool start()
+    {
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QStringLiteral(PASYANS_EXE), {});
+        if (!process.waitForStarted())
+            return false;
+        return WaitFor(
+            [this] {
+                const auto found = FindWindows(Caption);
+                if (found.isEmpty())
+                    return false;
+                window = found.first();
+                return true;
+            },
+            10000);
+    }
+    ~Running()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+};
+
+} // namespace
+
+class TestBinary : public QObject {
+    Q_OBJECT
+private slots:
+    void showsTheDealtBoard()
+    {
+        Running game;
+        QVERIFY(game.start());
+        // Let it finish painting.
+        QTest::qWait(300);
+        const QRect window = WindowRect(game.window);
+        QCOMPARE(window.width(), 602);
+        QVERIFY(window.height() > 459);
+        const int menuBar = window.height() - 459;
+        const QImage client = Grab(QRect(window.x(), window.y() + menuBar, 602, 459));
+        const QImage strip = QImage(QStringLiteral(PASYANS_ART_DIR "/cards.png"))
+                                 .convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!strip.isNull());
+        const auto picture = [&strip](int n) { return strip.copy(71 * (n % 4), 96 * (n / 4), 71, 96); };
+        // The right-hand card of each hand row shows whole: diamonds, ranks top to bottom.
+        for (int row = 0; row < 4; ++row)
+            QCOMPARE(client.copy(121, 15 + 111 * row, 71, 96), picture(12 + row));
+        // The ace of clubs shows its left strip.
+        QCOMPARE(client.copy(15, 15, 35, 96), picture(0).copy(0, 0, 35, 96));
+        for (int cell = 0; cell < 16; ++cell)
+            QCOMPARE(client.copy(256 + 86 * (cell % 4), 15 + 111 * (cell / 4), 71, 96), picture(16));
+        QCOMPARE(client.pixel(220, 200), qRgb(0, 128, 0));
+        QCOMPARE(client.pixel(600, 457), qRgb(0, 128, 0));
+    }
+
+    void endsWithExitCodeZero_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("F10") << "F10";
+        QTest::newRow("Shift+F10") << "Shift+F10";
+        QTest::newRow("close box") << "close";
+        QTest::newRow("Exit in the Game menu") << "menu";
+    }
+    void endsWithExitCodeZero()
+    {
+        QFETCH(QString, how);
+        Running game;
+        QVERIFY(game.start());
+        QTest::qWait(1000);
+        const QRect window = WindowRect(game.window);
+        // Keyboard focus follows the pointer on a bare X server.
+        MoveTo(window.center());
+        if (how == "F10") {
+            Key(XK_F10);
+        } else if (how == "Shift+F10") {
+            Key(XK_F10, {XK_Shift_L});
+        } else if (how == "close") {
+            CloseWindow(game.window);
+        } else {
+            Click(window.topLeft() + QPoint(15, 8)); // "Игра" on the menu bar
+            QTest::qWait(300);
+            // Up from the top wraps to the menu's last item, "Выход".
+            Key(XK_Up);
+            Key(XK_Return);
+        }
+        // Already over, or ending soon.
+        QVERIFY(game.process.state() == QProcess::NotRunning ||
+                game.process.waitForFinished(10000));
+        QCOMPARE(game.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(game.process.exitCode(), 0);
+    }
+};
+
+QTEST_MAIN(TestBinary)
+#include "tst_binary.moc"
