@@ -6,6 +6,7 @@
 #include "platform/Random.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QImage>
 #include <QKeyCombination>
 
@@ -32,6 +33,16 @@ constexpr int ShellInterval = 1500;
 const QRect PaintBoxBounds(0, 56, 255, 403);
 const QRect RulesPanelBounds(276, 0, 89, 81);
 
+// Every drawn size of the program's icon, so the desktop picks a sharp one at
+// any scale instead of stretching the smallest.
+QIcon mainIcon()
+{
+    QIcon icon;
+    for (const char* size : {"-16", "", "-48", "-64", "-128", "-256"})
+        icon.addFile(QStringLiteral(":/art/mainicon%1.png").arg(QLatin1String(size)));
+    return icon;
+}
+
 std::unique_ptr<TMenuItem> item(const char* caption, QKeyCombination shortcut = {})
 {
     return std::make_unique<TMenuItem>(QString::fromUtf8(caption), shortcut);
@@ -46,6 +57,8 @@ TForm1::TForm1(TApplication* owner)
 
     // The window as laid out: caption, colour, fixed client area, menu tree.
     SetCaption(MainCaption);
+    // Shared with the dialogs and message boxes the game opens.
+    QApplication::setWindowIcon(mainIcon());
     SetColor(clGreen);
     SetClientSize(ClientWidth, ClientHeight);
 

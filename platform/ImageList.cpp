@@ -42,10 +42,12 @@ void TImageList::GetBitmap(int index, TBitmap& bitmap) const
                            .toPoint(),
                        QSizeF(m_width * dpr, m_height * dpr).toSize());
     QImage picture(source.size(), QImage::Format_RGB32);
+    // Same ratio as the strip before painting, so the picture is copied pixel
+    // for pixel rather than shrunk into a corner of it.
+    picture.setDevicePixelRatio(dpr);
     picture.fill(ToQColor(BkColor));
     QPainter p(&picture);
     p.drawImage(QPoint(0, 0), m_strip, source);
     p.end();
-    picture.setDevicePixelRatio(dpr);
     bitmap.Assign(picture);
 }

@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: MIT
+// The game at a device pixel ratio of 2, checked by what the X server shows:
+// pictures come from the art drawn at twice the resolution, never from the
+// ordinary art stretched, and every logical position and size is unchanged.
+#include "GameFixture.h"
+#include "XDisplay.h"
+#include "about/Unit2.h"
+#include "board/CardModel.h"
+#include "platform/Image.h"
+#include "platform/Sleep.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+using namespace xdisplay;
+
+namespace {
+
+constexpr int Ratio = 2;
+
+// A picture file's own pixels; screen grabs carry no pixel ratio.
+QImage art(const char* name)
+{
+    QImage image(QStringLiteral(":/art/%1").arg(QLatin1String(name)));
+    image.setDevicePixelRatio(1);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// Picture index of the card strip as drawn at twice the resolution.
+QImage sharpCard(int index)
+{
+    const QImage strip = art("cards@2x.png");
+    const int columns = strip.width() / (CardWidth * Ratio);
+    return strip.copy((index % columns) * CardWidth * Ratio, (index / columns) * CardHeight * Ratio,
+                      CardWidth * Ratio, CardHeight * Ratio);
+}
+
+// The same picture from the ordinary strip, merely stretched.
+QImage stretchedCard(int index)
+{
+    const QImage strip = art("cards.png");
+    const int columns = strip.width() / CardWidth;
+    return strip.copy((index % columns) * CardWidth, (index / columns) * CardHeight, CardWidth, CardHeight)
+        .scaled(CardWidth * Ratio, CardHeight * Ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+QImage inverted(QImage image)
+{
+    image.invertPixels();
+    return image;
+}
+
+// Where a widget's logical rectangle lies on the X server's screen.
+QRect onScreen(const QWidget* widget)
+{
+    const QWidget* window = widget->window();
+    const QPoint inWindow = widget->mapTo(window, QPoint(0, 0));
+    return QRect(WindowRect(window->winId()).topLeft() + inWindow * Ratio, widget->size() * Ratio);
+}
+
+QPoint onScreen(const QWidget* widget, QPoint logical)
+{
+    return onScreen(widget).topLeft() + logical * Ratio;
+}
+
+// The icons the window offers the desktop, as the server holds them.
+QList<QImage> offeredIcons(unsigned long window)
+{
+    Display* d = XOpenDisplay(nullptr);
+    QList<QImage> icons;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(d, window, XInternAtom(d, "_NET_WM_ICON", False), 0, 1 << 20, False,
+                           XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+        data) {
+        // Width, height, then the ARGB pixels, each in a long of its own.
+        const auto* values = reinterpret_cast<const unsigned long*>(data);
+        for (unsigned long i = 0; i + 1 < count;) {
+            const int width = int(values[i]), height = int(values[i + 1]);
+            i += 2;
+            QImage icon(width, height, QImage::Format_ARGB32);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width && i < count; ++x)
+                    icon.setPixel(x, y, QRgb(values[i++]));
+            icons << icon;
+        }
+        XFree(data);
+    }
+    XCloseDisplay(d);
+    return icons;
+}
+
+} // namespace
+
+class TestHiDpi : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<GameFixture> game;
+
+    TForm1& form() { return *game->form; }
+    QImage shotCell(CellIndex cell) { return Grab(onScreen(Board[cell])); }
+    QPoint cellPoint(CellIndex cell) { return onScreen(Board[cell], QPoint(10, 40)); }
+    void place(CellIndex hand, CellIndex grid)
+    {
+        Click(cellPoint(hand));
+        Click(cellPoint(grid));
+    }
+
+private slots:
+    void init()
+    {
+        SetSleepHook([](std::uint32_t) {});
+        game = std::make_unique<GameFixture>();
+        QVERIFY(WaitFor([] { return !FindWindows(MainCaption).isEmpty(); }));
+        MoveTo(onScreen(form().Client(), QPoint(220, 450)));
+    }
+    void cleanup()
+    {
+        game.reset();
+        SetSleepHook({});
+    }
+
+    void runsAtTwiceTheDensity()
+    {
+        QCOMPARE(qApp->devicePixelRatio(), qreal(Ratio));
+        QCOMPARE(form().devicePixelRatio(), Ratio);
+        // The server's window holds the client area at twice its logical size.
+        QCOMPARE(form().Client()->size(), QSize(ClientWidth, ClientHeight));
+        const QRect window = WindowRect(form().winId());
+        QCOMPARE(window.width(), ClientWidth * Ratio);
+        QCOMPARE(onScreen(form().Client()).bottom(), window.bottom());
+    }
+
+    void cellsKeepTheirLogicalPlaces()
+    {
+        for (CellIndex i = 0; i < CellCount; ++i) {
+            QCOMPARE(Board[i]->pos(), QPoint(HomePositions[i].Left, HomePositions[i].Top));
+            QCOMPARE(Board[i]->size(), QSize(CardWidth, CardHeight));
+            QCOMPARE(Board[i]->Picture().Width(), CardWidth);
+            QCOMPARE(Board[i]->Picture().Image().size(), QSize(CardWidth, CardHeight) * Ratio);
+        }
+    }
+
+    void cardsAreDrawnFromTheSharpArt()
+    {
+        // The right-hand column of the hand shows whole cards; the grid the empty slot.
+        for (CellIndex i = 3; i < HandCells; i += 4) {
+            const QImage shot = shotCell(i);
+            QCOMPARE(shot, sharpCard(InitialDeal[i]));
+            QVERIFY(shot != stretchedCard(InitialDeal[i]));
+        }
+        for (CellIndex i = FirstGridCell; i <= LastGridCell; ++i)
+            QCOMPARE(shotCell(i), sharpCard(EmptySlot));
+        QVERIFY(sharpCard(EmptySlot) != stretchedCard(EmptySlot));
+    }
+
+    void aPlacedCardShowsSharpAndItsFlashInvertsAllOfIt()
+    {
+        place(0, 16); // ace of clubs
+        QCOMPARE(shotCell(16), sharpCard(0));
+        QList<QImage> frames;
+        SetSleepHook([&](std::uint32_t) { frames << shotCell(16) << shotCell(17); });
+        place(4, 17); // king of clubs: the pair flashes, one cell after the other
+        QCOMPARE(frames.size(), 8);
+        const QImage ace = sharpCard(0), king = sharpCard(1);
+        QCOMPARE(frames[0], inverted(ace));
+        QCOMPARE(frames[1], king);
+        QCOMPARE(frames[2], ace);
+        QCOMPARE(frames[5], inverted(king));
+        QCOMPARE(frames[6], ace);
+        QCOMPARE(frames[7], king);
+        QCOMPARE(shotCell(17), king);
+    }
+
+    void rulesPictureIsSharp()
+    {
+        QMenuBar* bar = form().menuBar();
+        Click(onScreen(bar, bar->actionGeometry(form().Help->Action()).center()));
+        QMenu* popup = form().Help->Action()->menu();
+        QVERIFY(WaitFor([popup] { return popup->isVisible(); }));
+        Settle(100);
+        Click(onScreen(popup, popup->actionGeometry(form().Rules->Action()).center()));
+        QVERIFY(WaitFor([this] { return form().Image1->isVisible(); }));
+        Settle(100);
+        const QRect client = onScreen(form().Client());
+        QCOMPARE(Grab(client), art("rules@2x.png").copy(QRect(QPoint(0, 0), client.size())));
+        Click(cellPoint(3));
+        QVERIFY(!form().Image1->isVisible());
+    }
+
+    void emblemIsSharp()
+    {
+        QImage shot;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (!AboutForm || !AboutForm->isVisible() || FindWindows(about::Caption).isEmpty())
+                return;
+            poll.stop();
+            Settle(100);
+            shot = Grab(onScreen(AboutForm->Image1));
+            AboutForm->close();
+        });
+        poll.start(5);
+        form().Authors->Click();
+        QCOMPARE(shot, art("emblem@2x.png"));
+    }
+
+    void iconsAreTheDrawnSizes()
+    {
+        // The desktop's small, medium and large icons come out at twice their
+        // size, each one a drawn size of its own, not a stretched one.
+        const QList<QImage> offered = offeredIcons(form().winId());
+        for (const char* file : {"mainicon.png", "mainicon-64.png", "mainicon-128.png", "mainicon-256.png"}) {
+            QImage drawn(QStringLiteral(":/art/%1").arg(QLatin1String(file)));
+            drawn = drawn.convertToFormat(QImage::Format_ARGB32);
+            QVERIFY2(offered.contains(drawn), file);
+        }
+    }
+};
+
+PASYANS_GAME_TEST_MAIN(TestHiDpi)
+#include "tst_hidpi.moc"
