@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+// The game window opened straight into its celebration: the banner runs as
+// after a win and hands over to the fireworks, which go on until the window
+// is closed. For measuring what the celebration costs; the game itself can
+// only get there by being won.
+#include "app/Unit1.h"
+#include "platform/Application.h"
+
+#include <memory>
+
+int main(int argc, char** argv)
+{
+    TApplication application(argc, argv);
+    application.SetTitle(MainCaption);
+    auto form = std::make_unique<TForm1>(&application);
+    form->FormCreate();
+    // What a clean full grid does.
+    form->Timer1->SetEnabled(true);
+    form->Cancel_Move->SetEnabled(false);
+    application.Run();
+    return 0;
+}
