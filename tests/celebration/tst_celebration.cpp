@@ -1,0 +1,389 @@
+// SPDX-License-Identifier: MIT
+// The victory celebration on a real window: won with real clicks, ended with
+// real keys, checked by what the X server shows.
+#include "GameFixture.h"
+#include "XDisplay.h"
+#include "board/CardModel.h"
+#include "celebration/Fireworks.h"
+#include "platform/Sleep.h"
+
+#include <QElapsedTimer>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <set>
+
+using namespace xdisplay;
+
+namespace {
+
+const QRgb Green = qRgb(0, 128, 0);
+const QRgb Black = qRgb(0, 0, 0);
+const QRgb Yellow = qRgb(255, 255, 0);
+const QRgb Red = qRgb(255, 0, 0);
+
+constexpr int BannerInterval = 300; // ms
+constexpr int BannerFrames = 9;
+// A grab this long after a frame's tick sees the frame on the screen, well
+// before the next one.
+constexpr int GrabDelay = 80; // ms
+// The strip above the fireworks area, where the banner stands alone.
+const QRect BannerStrip(0, 0, 602, 56);
+// The part of it that only the banner draws on once the hand is empty.
+const QRect BannerOverHand(0, 0, 250, 56);
+const QRect FireworksArea(0, 56, 255, 403);
+
+QRgb rgbOf(TColor c)
+{
+    return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+// A solution: suit r xor c, rank r xor 2c (2c in the field of four elements).
+CardCode solutionCard(CellIndex gridCell)
+{
+    constexpr int twice[4] = {0, 2, 3, 1};
+    const int r = (gridCell - FirstGridCell) / 4, c = (gridCell - FirstGridCell) % 4;
+    return CodeOf(r ^ c, r ^ twice[c]);
+}
+
+QFont bannerReferenceFont()
+{
+    // What "Times New Roman" comes out as here.
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setPointSize(18);
+    return font;
+}
+
+// The two banner lines in the given colour, each on a green box of its own
+// extent, drawn independently of the game over a screenshot.
+QImage withBanner(const QImage& under, QRgb colour)
+{
+    QImage image = under.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    const QFont font = bannerReferenceFont();
+    p.setFont(font);
+    const QFontMetrics fm(font, &image);
+    const std::pair<QPoint, QString> lines[] = {{QPoint(3, 5), QStringLiteral("ПАСЬЯНС РАЗЛОЖЕН")},
+                                                {QPoint(35, 30), QStringLiteral("ПОЗДРАВЛЯЕМ !!!")}};
+    for (const auto& [at, text] : lines) {
+        p.fillRect(QRect(at, QSize(fm.horizontalAdvance(text), fm.height())), QColor(Green));
+        p.setPen(QColor(colour));
+        p.drawText(at + QPoint(0, fm.ascent()), text);
+    }
+    p.end();
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+int countColour(const QImage& image, const QRect& area, QRgb colour)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
+                ++n;
+    return n;
+}
+
+// Asks the window to close as a window manager's close box does.
+void sendCloseRequest(unsigned long window)
+{
+    Display* d = XOpenDisplay(nullptr);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, window, False, NoEventMask, &event);
+    XSync(d, False);
+    XCloseDisplay(d);
+}
+
+} // namespace
+
+class TestCelebration : public QObject {
+    Q_OBJECT
+
+    // One tick of the banner timer, as the handler left things.
+    struct Tick {
+        qint64 at = 0;       // ms since the winning press
+        int counterBefore = 0;
+        bool handedOver = false; // Timer1 off after it
+        std::size_t particles = 0;
+        QImage shot;         // the client area, GrabDelay later
+    };
+
+    std::unique_ptr<GameFixture> game;
+    QList<Tick> ticks;
+    QElapsedTimer sinceWin;
+    QImage startShot;
+
+    TForm1& form() { return *game->form; }
+    QImage shotClient() { return Grab(game->ClientRect()); }
+    QRect helpOnTheBar()
+    {
+        QMenuBar* bar = form().menuBar();
+        const QRect r = bar->actionGeometry(form().Help->Action());
+        return QRect(bar->mapToGlobal(r.topLeft()), r.size());
+    }
+
+    void place(CellIndex hand, CellIndex grid)
+    {
+        Click(game->CellPoint(hand));
+        Click(game->CellPoint(grid));
+    }
+
+    // Fills the grid with a solution; the clock starts as the winning press
+    // goes out.
+    void win()
+    {
+        for (CellIndex g = FirstGridCell; g < LastGridCell; ++g)
+            place(HomeCellOf(solutionCard(g)), g);
+        Click(game->CellPoint(HomeCellOf(solutionCard(LastGridCell))));
+        MoveTo(game->CellPoint(LastGridCell));
+        sinceWin.start();
+        Press(Left);
+        Release(Left);
+        Settle();
+        QVERIFY(form().Timer1->Enabled());
+    }
+
+    // Opens a menu on the bar and chooses an item, both with real clicks.
+    void choose(TMenuItem* menu, TMenuItem* item)
+    {
+        QMenuBar* bar = form().menuBar();
+        Click(bar->mapToGlobal(bar->actionGeometry(menu->Action()).center()));
+        QMenu* popup = menu->Action()->menu();
+        QVERIFY(WaitFor([popup] { return popup->isVisible(); }));
+        Settle(100);
+        Click(popup->mapToGlobal(popup->actionGeometry(item->Action()).center()));
+        QVERIFY(WaitFor([popup] { return !popup->isVisible(); }));
+    }
+
+    bool shotsTaken(int count)
+    {
+        return ticks.size() >= count &&
+               std::all_of(ticks.begin(), ticks.begin() + count, [](const Tick& t) { return !t.shot.isNull(); });
+    }
+
+    // The banner's nine frames over what the window showed before them.
+    void checkBanner(const QImage& under)
+    {
+        QVERIFY(WaitFor([this] { return shotsTaken(BannerFrames); }, 6000));
+        Settle(2 * BannerInterval);
+        QCOMPARE(ticks.size(), BannerFrames);
+        for (int i = 0; i < BannerFrames; ++i) {
+            const Tick& t = ticks[i];
+            QCOMPARE(t.counterBefore, i);
+            QCOMPARE(t.handedOver, i == BannerFrames - 1);
+            // On the 300 ms grid from the winning move; a late tick does not
+            // move the ones after it.
+            QVERIFY2(t.at >= (i + 1) * BannerInterval - 5, qPrintable(QString("frame %1 at %2 ms").arg(i).arg(t.at)));
+            const QRgb colour = (i % 2 == 0) ? Yellow : Red;
+            const QRgb other = (i % 2 == 0) ? Red : Yellow;
+            QVERIFY2(countColour(t.shot, BannerOverHand, colour) > 300, qPrintable(QString("frame %1").arg(i)));
+            QCOMPARE(countColour(t.shot, BannerOverHand, other), 0);
+            QCOMPARE(t.shot.copy(BannerStrip), withBanner(under, colour).copy(BannerStrip));
+        }
+        // The whole run keeps to the grid: nine frames, the last 2.7 s on.
+        QVERIFY2(ticks.last().at <= BannerFrames * BannerInterval + 400,
+                 qPrintable(QString("ninth frame at %1 ms").arg(ticks.last().at)));
+        // The system the fireworks start from is empty.
+        QCOMPARE(ticks.last().particles, std::size_t(0));
+    }
+
+    // Waits for fireworks pixels in the hand area, within a second of the
+    // banner's hand-over; everything there is then green, a black rim or a
+    // particle colour.
+    void checkFireworks()
+    {
+        std::set<QRgb> palette;
+        for (TColor c : SparkColours)
+            palette.insert(rgbOf(c));
+        for (TColor c : ShellColours)
+            palette.insert(rgbOf(c));
+        const QRect area(game->ClientToGlobal(FireworksArea.topLeft()), FireworksArea.size());
+        QImage shot;
+        int lit = 0;
+        const qint64 deadline = ticks.last().at + 1000;
+        while (sinceWin.elapsed() < deadline) {
+            shot = Grab(area);
+            lit = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    lit += palette.count(shot.pixel(x, y) | 0xFF000000u) ? 1 : 0;
+            if (lit > 0)
+                break;
+            Settle(30);
+        }
+        QVERIFY2(lit > 0, "no fireworks within a second of the banner");
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QRgb c = shot.pixel(x, y) | 0xFF000000u;
+                QVERIFY2(c == Green || c == Black || palette.count(c),
+                         qPrintable(QString("pixel %1,%2 is %3").arg(x).arg(y).arg(c, 8, 16)));
+            }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // The banner's face stands in for "Times New Roman" and has every
+        // letter of it, so the picture comparison is about Cyrillic text.
+        QCOMPARE(QFontInfo(QFont(QStringLiteral("Times New Roman"))).family(), QStringLiteral("Liberation Serif"));
+        const QFontMetrics fm(bannerReferenceFont());
+        for (QChar ch : QStringLiteral("ПАСЬЯНС РАЗЛОЖЕН ПОЗДРАВЛЯЕМ !!!"))
+            QVERIFY(fm.inFont(ch));
+    }
+
+    void init()
+    {
+        SetSleepHook([](std::uint32_t) {});
+        game = std::make_unique<GameFixture>();
+        MoveTo(game->ClientToGlobal(QPoint(220, 450)));
+        Settle(100);
+        startShot = shotClient();
+        ticks.clear();
+        auto banner = form().Timer1->OnTimer;
+        form().Timer1->OnTimer = [this, banner] {
+            Tick t;
+            t.counterBefore = BlinkCounter;
+            banner();
+            t.at = sinceWin.elapsed();
+            t.handedOver = !form().Timer1->Enabled();
+            t.particles = form().ParticleSystem.Sparks.size() + form().ParticleSystem.Shells.size();
+            ticks << t;
+            const qsizetype i = ticks.size() - 1;
+            QTimer::singleShot(GrabDelay, &form(), [this, i] { ticks[i].shot = shotClient(); });
+        };
+    }
+    void cleanup()
+    {
+        game.reset();
+        SetSleepHook({});
+    }
+
+    void winBlinksThenFireworksUntilF2()
+    {
+        const QImage helpAvailable = Grab(helpOnTheBar());
+        for (int round = 0; round < 2; ++round) {
+            QCOMPARE(BlinkCounter, 0);
+            ticks.clear();
+            win();
+            if (QTest::currentTestFailed())
+                return;
+            // Nothing shows until the first frame.
+            const QImage won = shotClient();
+            QVERIFY(ticks.isEmpty());
+            QCOMPARE(countColour(won, BannerOverHand, Green), BannerOverHand.width() * BannerOverHand.height());
+
+            checkBanner(won);
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY(!form().Help->Action()->isEnabled());
+            QVERIFY(Grab(helpOnTheBar()) != helpAvailable);
+            QVERIFY(form().PaintBox1->isVisible());
+            checkFireworks();
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY(form().SalutTimer->Enabled() && form().ShellTimer->Enabled());
+            // The last frame stays above the fireworks.
+            QCOMPARE(shotClient().copy(BannerStrip), withBanner(won, Yellow).copy(BannerStrip));
+
+            Key(XK_F2);
+            QVERIFY(!form().PaintBox1->isVisible());
+            QVERIFY(!form().SalutTimer->Enabled() && !form().ShellTimer->Enabled());
+            QVERIFY(form().ParticleSystem.Sparks.empty() && form().ParticleSystem.Shells.empty());
+            QVERIFY(form().Help->Action()->isEnabled());
+            Settle(200);
+            QCOMPARE(shotClient(), startShot);
+            QCOMPARE(Grab(helpOnTheBar()), helpAvailable);
+        }
+    }
+
+    void newGameDuringTheBannerEndsIt()
+    {
+        win();
+        QVERIFY(WaitFor([this] { return shotsTaken(3); }));
+        Key(XK_F2);
+        const qsizetype frames = ticks.size();
+        QVERIFY(!form().Timer1->Enabled());
+        QCOMPARE(BlinkCounter, 0);
+        Settle(BannerFrames * BannerInterval + 500);
+        QCOMPARE(ticks.size(), frames);
+        QVERIFY(!form().ShellTimer->Enabled() && !form().SalutTimer->Enabled());
+        QVERIFY(!form().PaintBox1->isVisible());
+        QVERIFY(form().ParticleSystem.Sparks.empty() && form().ParticleSystem.Shells.empty());
+        QVERIFY(form().Help->Action()->isEnabled());
+        QCOMPARE(shotClient(), startShot);
+    }
+
+    void rulesDuringTheBannerShowTheTextOverThePicture()
+    {
+        win();
+        QVERIFY(WaitFor([this] { return shotsTaken(2); }));
+        choose(form().Help, form().Rules);
+        QVERIFY(form().Image1->isVisible());
+        const qsizetype next = ticks.size();
+        QVERIFY(next < BannerFrames - 1);
+        QVERIFY(WaitFor([&] { return shotsTaken(int(next) + 1); }));
+        const Tick& t = ticks[next];
+        const QImage rules =
+            form().Image1->Picture().Image().convertToFormat(QImage::Format_RGB32).copy(0, 0, 602, 459);
+        const QRgb colour = (t.counterBefore % 2 == 0) ? Yellow : Red;
+        QCOMPARE(t.shot, withBanner(rules, colour));
+    }
+
+    void closingTheWindowDuringTheFireworks_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("close box") << true;
+        QTest::newRow("window destroyed") << false;
+    }
+    void closingTheWindowDuringTheFireworks()
+    {
+        QFETCH(bool, closeBox);
+        // The banner as a win starts it, sped up to its hand-over.
+        form().Timer1->SetInterval(10);
+        form().Timer1->SetEnabled(true);
+        QVERIFY(WaitFor([this] { return form().SalutTimer->Enabled() && !form().ParticleSystem.Sparks.empty(); }, 5000));
+        Settle(1000);
+        QVERIFY(form().SalutTimer->Enabled() && form().ShellTimer->Enabled());
+        if (closeBox) {
+            // As the program runs: the loop ends when the window closes, and
+            // the window goes after it.
+            const unsigned long window = form().winId();
+            QTimer::singleShot(100, [window] { sendCloseRequest(window); });
+            bool stuck = false;
+            QTimer watchdog;
+            watchdog.setSingleShot(true);
+            QObject::connect(&watchdog, &QTimer::timeout, [&stuck] {
+                stuck = true;
+                QCoreApplication::quit();
+            });
+            watchdog.start(5000);
+            Application->Run();
+            QVERIFY(!stuck);
+            QVERIFY(!form().isVisible());
+        }
+        QPointer<TPaintBox> paintBox = form().PaintBox1;
+        game->form.reset();
+        QVERIFY(paintBox.isNull());
+        // Whatever the timers had queued finds nothing to draw on.
+        Settle(300);
+    }
+};
+
+PASYANS_GAME_TEST_MAIN(TestCelebration)
+#include "tst_celebration.moc"
