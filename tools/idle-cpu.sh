@@ -6,8 +6,9 @@
 # run, each on an X server of its own. Figures are user plus system time from
 # /proc/<pid>/stat over the window, for the game and for the X server drawing
 # for it, and how often the game's threads woke (context switches): a timer or
-# a repaint loop left running shows there even when its ticks cost little. The build directory needs the tests (the default); the helpers are
-# built here.
+# a repaint loop left running shows there even when its ticks cost little.
+# The build directory needs the tests (the default); the helpers are built
+# here. QT_SCALE_FACTOR=2 in the environment measures at twice the density.
 set -eu
 [ $# -ge 1 ] || { echo "usage: $0 <build-dir> [seconds]" >&2; exit 2; }
 build=$(cd "$1" && pwd)
