@@ -1,0 +1,968 @@
+// SPDX-License-Identifier: MIT
+// A monkey on the real window: random clicks, double-clicks, drags, keys and
+// menu choices sent through the X server, now and then a whole solution, and
+// the board's invariants checked after every burst. The run is bounded in
+// time; its seed is printed so that a failure can be replayed.
+#include "GameFixture.h"
+#include "RawInput.h"
+#include "XDisplay.h"
+#include "about/Unit2.h"
+#include "board/CardModel.h"
+#include "platform/Random.h"
+#include "platform/Sleep.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <deque>
+#include <random>
+#include <thread>
+
+namespace {
+
+constexpr std::uint64_t DefaultSeed = 20240611;
+constexpr int DefaultSeconds = 60;
+constexpr int FlashSleepMs = 1; // the 100 ms flash steps, shortened
+const QString RuleMessage = QStringLiteral(
+    "В пасьянсе не допускается совпадения мастей или значений карт по вертикали и горизонтали!");
+const QString RuleCaption = QStringLiteral("Ошибка!");
+
+qint64 envNumber(const char* name, qint64 fallback)
+{
+    bool ok = false;
+    const qint64 v = qEnvironmentVariable(name).toLongLong(&ok);
+    return ok ? v : fallback;
+}
+
+// A solution: suit r xor c, rank r xor 2c (2c in the field of four elements).
+CardCode solutionCard(CellIndex gridCell)
+{
+    constexpr int twice[4] = {0, 2, 3, 1};
+    const int r = (gridCell - FirstGridCell) / 4, c = (gridCell - FirstGridCell) % 4;
+    return CodeOf(r ^ c, r ^ twice[c]);
+}
+
+QImage rgb(const QImage& image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+bool atHome(CellIndex i)
+{
+    return Board[i]->Position() == HomePositions[i];
+}
+
+// What the player could change: codes, places, selection, undo, overlay.
+struct Snapshot {
+    std::array<CardCode, CellCount> codes{};
+    std::array<CellPosition, CellCount> places{};
+    std::int32_t selected = -1;
+    bool undo = false;
+    bool rules = false;
+    friend bool operator==(const Snapshot&, const Snapshot&) = default;
+};
+
+QString describeBoard()
+{
+    QString out = QStringLiteral("grid:");
+    for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g)
+        out += QStringLiteral(" %1").arg(int(Board[g]->Code()));
+    out += QStringLiteral("\nhand:");
+    for (CellIndex h = 0; h < HandCells; ++h) {
+        out += QStringLiteral(" %1").arg(int(Board[h]->Code()));
+        if (!atHome(h))
+            out += QStringLiteral("@(%1,%2)").arg(Board[h]->Left()).arg(Board[h]->Top());
+    }
+    out += QStringLiteral("\nselected %1 code %2, last move %3->%4, conflicts %5, check %6")
+               .arg(SelectedCell)
+               .arg(int(SelectedCode))
+               .arg(LastMove.SourceCell)
+               .arg(LastMove.TargetCell)
+               .arg(ConflictCount)
+               .arg(CheckInProgress);
+    return out;
+}
+
+} // namespace
+
+class Monkey : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<GameFixture> game;
+    std::uint64_t seed = DefaultSeed;
+    qint64 seconds = DefaultSeconds;
+    qint64 maxEvents = -1;
+    std::mt19937_64 rng;     // the monkey's choices
+    std::mt19937_64 hookRng; // choices made inside the flashes
+    std::mt19937_64 modalRng; // choices made while a modal window is up
+    std::mt19937 gameRng;    // the game's own generator, made repeatable
+    std::array<QImage, EmptySlot + 1> strip;
+
+    // What happened, for the report.
+    qint64 events = 0, bursts = 0, sleeps = 0, injected = 0, boxes = 0, abouts = 0;
+    int wins = 0, banners = 0, fireworksSeen = 0, rulesShown = 0, hinted = 0, newGames = 0;
+    int terminateRequests = 0, resets = 0, screenChecks = 0, keysChecked = 0;
+    bool everSelected = false;
+    std::deque<QString> recent;
+    QStringList failures; // found where QVERIFY cannot stop the run
+    QStringList warnings;
+
+    QTimer modalPoll;
+    QPointer<QWidget> modalSeen;
+    QElapsedTimer modalSince;
+    int modalDelay = 0, modalTries = 0;
+    bool inModalPoll = false;
+    Snapshot modalBefore;
+
+    TForm1& form() { return *game->form; }
+
+    template <typename T> T pick(T lo, T hi) { return std::uniform_int_distribution<T>(lo, hi)(rng); }
+    bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; }
+
+    void note(const QString& what)
+    {
+        recent.push_back(QStringLiteral("#%1 %2").arg(events).arg(what));
+        if (recent.size() > 60)
+            recent.pop_front();
+    }
+
+    QString report(const QString& what)
+    {
+        QString out = QStringLiteral("%1\nseed %2, event %3 (replay: PASYANS_MONKEY_SEED=%2 "
+                                     "PASYANS_MONKEY_EVENTS=%3)\n%4\nlast events:\n")
+                          .arg(what)
+                          .arg(seed)
+                          .arg(events)
+                          .arg(describeBoard());
+        for (const QString& line : recent)
+            out += line + QLatin1Char('\n');
+        const QString shot = QDir::temp().filePath(QStringLiteral("monkey-%1-%2.png").arg(seed).arg(events));
+        if (xdisplay::Grab(game->ClientRect()).save(shot))
+            out += QStringLiteral("screen: %1\n").arg(shot);
+        // The test's own message is cut short; the whole story goes out here.
+        std::printf("MONKEY FAILURE: %s\n", qPrintable(out));
+        std::fflush(stdout);
+        return what;
+    }
+
+    // ---- where to point --------------------------------------------------
+
+    QPoint global(QPoint client) const { return game->ClientToGlobal(client); }
+
+    // How much of a hand cell at home is not covered by its right neighbour.
+    int visibleWidth(CellIndex hand) const
+    {
+        if (hand % 4 != 3 && atHome(hand + 1))
+            return HomePositions[hand + 1].Left - HomePositions[hand].Left;
+        return CardWidth;
+    }
+
+    QPoint cellPoint(CellIndex cell)
+    {
+        const CellPosition home = HomePositions[cell];
+        const int width = (IsHandCell(cell) && chance(0.85)) ? visibleWidth(cell) : CardWidth;
+        return global(QPoint(home.Left + pick(0, width - 1), home.Top + pick(0, CardHeight - 1)));
+    }
+    QPoint clientPoint() { return global(QPoint(pick(0, ClientWidth - 1), pick(0, ClientHeight - 1))); }
+    QPoint barPoint(TMenuItem* menu)
+    {
+        QMenuBar* bar = form().menuBar();
+        const QRect r = bar->actionGeometry(menu->Action());
+        return bar->mapToGlobal(QPoint(pick(r.left() + 2, r.right() - 2), pick(r.top() + 2, r.bottom() - 2)));
+    }
+    QPoint anywherePoint()
+    {
+        const QRect window = form().frameGeometry().adjusted(-20, -20, 20, 20);
+        return QPoint(pick(window.left(), window.right()), pick(std::max(0, window.top()), window.bottom()));
+    }
+    CellIndex randomHandCard()
+    {
+        std::vector<CellIndex> cards;
+        for (CellIndex h = 0; h < HandCells; ++h)
+            if (atHome(h) && IsCard(Board[h]->Code()))
+                cards.push_back(h);
+        return cards.empty() ? pick(0, HandCells - 1) : cards[pick<std::size_t>(0, cards.size() - 1)];
+    }
+    CellIndex randomGridCell(bool preferEmpty)
+    {
+        std::vector<CellIndex> empty;
+        for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g)
+            if (Board[g]->Code() == EmptySlot)
+                empty.push_back(g);
+        if (preferEmpty && !empty.empty())
+            return empty[pick<std::size_t>(0, empty.size() - 1)];
+        return pick(FirstGridCell, LastGridCell);
+    }
+
+    // ---- raw input -------------------------------------------------------
+
+    void click(QPoint at, int button = xdisplay::Left)
+    {
+        rawinput::Move(at);
+        rawinput::Button(button, true);
+        rawinput::Sync();
+        rawinput::Button(button, false);
+        rawinput::Sync();
+    }
+
+    bool cleanForKeys() const
+    {
+        return !QApplication::activePopupWidget() && !QApplication::activeModalWidget() &&
+               QGuiApplication::focusWindow() == game->form->windowHandle();
+    }
+
+    Snapshot snapshot() const
+    {
+        Snapshot s;
+        for (CellIndex i = 0; i < CellCount; ++i) {
+            s.codes[i] = Board[i]->Code();
+            s.places[i] = Board[i]->Position();
+        }
+        s.selected = SelectedCell;
+        s.undo = game->form->Cancel_Move->Enabled();
+        s.rules = game->form->Image1->isVisible();
+        return s;
+    }
+
+    static bool atStart()
+    {
+        for (CellIndex i = 0; i < CellCount; ++i)
+            if (Board[i]->Code() != StartCode(i) || !atHome(i))
+                return false;
+        return SelectedCell == -1;
+    }
+
+    // ---- the monkey's moves ----------------------------------------------
+
+    void leftClickCell()
+    {
+        const CellIndex cell = pick(0, CellCount - 1);
+        const QPoint at = cellPoint(cell);
+        note(QStringLiteral("left click near cell %1 at (%2,%3)").arg(cell).arg(at.x()).arg(at.y()));
+        click(at);
+    }
+
+    void placeCard()
+    {
+        const CellIndex hand = randomHandCard();
+        const CellIndex grid = randomGridCell(chance(0.85));
+        note(QStringLiteral("place: click hand %1, then grid %2").arg(hand).arg(grid));
+        click(cellPoint(hand));
+        click(cellPoint(grid));
+    }
+
+    void otherButtonClick()
+    {
+        const int button = chance(0.5) ? xdisplay::Right : xdisplay::Middle;
+        const QPoint at = chance(0.6) ? cellPoint(pick(0, CellCount - 1)) : clientPoint();
+        note(QStringLiteral("button %1 click at (%2,%3)").arg(button).arg(at.x()).arg(at.y()));
+        click(at, button);
+    }
+
+    void clickClient()
+    {
+        const QPoint at = clientPoint();
+        note(QStringLiteral("left click at (%1,%2)").arg(at.x()).arg(at.y()));
+        click(at);
+    }
+
+    void doubleClick()
+    {
+        const QPoint at = chance(0.7) ? cellPoint(pick(0, CellCount - 1)) : clientPoint();
+        note(QStringLiteral("double click at (%1,%2)").arg(at.x()).arg(at.y()));
+        rawinput::Move(at);
+        for (int i = 0; i < 2; ++i) {
+            rawinput::Button(xdisplay::Left, true);
+            rawinput::Button(xdisplay::Left, false);
+        }
+        rawinput::Sync();
+    }
+
+    void drag()
+    {
+        const int button = chance(0.8) ? xdisplay::Left : pick(2, 3);
+        const QPoint from = chance(0.7) ? cellPoint(pick(0, CellCount - 1)) : clientPoint();
+        QString path = QStringLiteral("drag button %1 from (%2,%3)").arg(button).arg(from.x()).arg(from.y());
+        rawinput::Move(from);
+        rawinput::Button(button, true);
+        rawinput::Sync();
+        for (int steps = pick(1, 4); steps > 0; --steps) {
+            const QPoint to = chance(0.8) ? cellPoint(pick(0, CellCount - 1)) : anywherePoint();
+            path += QStringLiteral(" to (%1,%2)").arg(to.x()).arg(to.y());
+            rawinput::Move(to);
+            rawinput::Sync();
+        }
+        note(path);
+        rawinput::Button(button, false);
+        rawinput::Sync();
+    }
+
+    void hover()
+    {
+        for (int steps = pick(1, 5); steps > 0; --steps)
+            rawinput::Move(chance(0.8) ? cellPoint(pick(0, CellCount - 1)) : anywherePoint());
+        note(QStringLiteral("pointer moves"));
+        rawinput::Sync();
+    }
+
+    void wheel()
+    {
+        const QPoint at = clientPoint();
+        const int button = pick(4, 7);
+        note(QStringLiteral("wheel button %1 at (%2,%3)").arg(button).arg(at.x()).arg(at.y()));
+        rawinput::Move(at);
+        rawinput::Button(button, true);
+        rawinput::Button(button, false);
+        rawinput::Sync();
+    }
+
+    void clickOutside()
+    {
+        const QRect window = form().frameGeometry();
+        const QPoint at(pick(0, std::max(1, window.left() - 2)), pick(0, std::max(1, window.top() - 2)));
+        note(QStringLiteral("left click outside at (%1,%2)").arg(at.x()).arg(at.y()));
+        click(at);
+    }
+
+    void idle()
+    {
+        const int ms = pick(50, 800);
+        note(QStringLiteral("idle %1 ms").arg(ms));
+        xdisplay::Settle(ms);
+    }
+
+    // Opens a menu with a click on the bar and, mostly, chooses in it.
+    void menu()
+    {
+        TMenuItem* top = chance(0.5) ? form().Game : form().Help;
+        const QPoint at = barPoint(top);
+        note(QStringLiteral("click %1 on the bar").arg(top == form().Game ? "Game" : "Help"));
+        click(at);
+        const double r = std::uniform_real_distribution<double>(0, 1)(rng);
+        if (r < 0.7)
+            chooseInOpenMenu();
+        else if (r < 0.85) {
+            note(QStringLiteral("Escape"));
+            rawinput::Tap(XK_Escape);
+            rawinput::Sync();
+        }
+        // else the menu stays open for whatever comes next
+    }
+
+    void chooseInOpenMenu()
+    {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!popup) {
+            note(QStringLiteral("(no menu open to choose in)"));
+            return;
+        }
+        const QList<QAction*> actions = popup->actions();
+        QAction* action = actions.value(pick<qsizetype>(0, actions.size() - 1));
+        const QRect r = popup->actionGeometry(action);
+        const QPoint at = popup->mapToGlobal(r.center() + QPoint(pick(-r.width() / 3, r.width() / 3), 0));
+        note(QStringLiteral("choose \"%1\"%2").arg(action->text(), action->isEnabled() ? "" : " (greyed)"));
+        click(at);
+    }
+
+    // A key as the player presses it; in a known state its effect is checked.
+    void key()
+    {
+        const std::vector<unsigned long> modifierKeys{XK_Shift_L, XK_Control_L, XK_Alt_L};
+        std::vector<unsigned long> mods;
+        for (unsigned long m : modifierKeys)
+            if (chance(0.25))
+                mods.push_back(m);
+        unsigned long sym;
+        const double r = std::uniform_real_distribution<double>(0, 1)(rng);
+        if (r < 0.3)
+            sym = XK_F2;
+        else if (r < 0.55)
+            sym = XK_Delete;
+        else if (r < 0.65)
+            sym = XK_F10;
+        else {
+            static const unsigned long others[] = {
+                XK_Escape, XK_Return, XK_space, XK_Tab,    XK_Left, XK_Right, XK_Up,  XK_Down,
+                XK_F1,     XK_F3,     XK_F4,    XK_F5,     XK_F9,   XK_F11,   XK_F12, XK_Home,
+                XK_End,    XK_Insert, XK_BackSpace, XK_a, XK_n,    XK_q,     XK_x,   XK_1,
+                XK_Alt_L,  XK_Shift_L, XK_Control_L, XK_Menu, XK_KP_Delete, XK_KP_Enter};
+            sym = others[pick<std::size_t>(0, std::size(others) - 1)];
+            if (chance(0.6))
+                mods.clear();
+        }
+        std::initializer_list<unsigned long> none{};
+        QString name = rawinput::KeyName(sym);
+        for (unsigned long m : mods)
+            name.prepend(rawinput::KeyName(m) + QLatin1Char('+'));
+        note(QStringLiteral("key %1").arg(name));
+
+        // Ctrl+Alt with a function key is the X server's console switch: the
+        // program gets another key symbol, as it would on any desktop.
+        const bool consoleSwitch = std::count(mods.begin(), mods.end(), XK_Control_L) &&
+                                   std::count(mods.begin(), mods.end(), XK_Alt_L) &&
+                                   (sym == XK_F2 || sym == XK_F10);
+        const bool known = cleanForKeys() && !consoleSwitch;
+        const Snapshot before = snapshot();
+        const bool gameUsable = form().Game->Enabled();
+        const int requestsBefore = terminateRequests;
+        for (unsigned long m : mods)
+            rawinput::Key(m, true);
+        rawinput::Tap(sym, none);
+        for (auto it = mods.rbegin(); it != mods.rend(); ++it)
+            rawinput::Key(*it, false);
+        rawinput::Sync();
+        if (!known)
+            return;
+        ++keysChecked;
+
+        // Only F2, Delete and F10 alone are the menu's; with a modifier the
+        // window's key handler sees F2 and F10 and ignores Delete.
+        const bool alone = mods.empty();
+        QString wrong;
+        if (sym == XK_F2) {
+            if (!alone || gameUsable) {
+                if (!atStart())
+                    wrong = QStringLiteral("did not start a new game");
+            } else if (snapshot() != before)
+                wrong = QStringLiteral("changed the board with the Game menu greyed");
+        } else if (sym == XK_F10) {
+            const int expected = (!alone || gameUsable) ? 1 : 0;
+            if (terminateRequests - requestsBefore != expected)
+                wrong = QStringLiteral("asked to quit %1 times, expected %2")
+                            .arg(terminateRequests - requestsBefore)
+                            .arg(expected);
+        } else if ((sym == XK_Delete || sym == XK_KP_Delete) && alone && gameUsable && before.undo) {
+            // The keypad's Delete (Num Lock off) is the same key to the game.
+            const CellIndex source = LastMove.SourceCell, target = LastMove.TargetCell;
+            if (!atHome(source) || Board[target]->Code() != EmptySlot || form().Cancel_Move->Enabled())
+                wrong = QStringLiteral("did not undo the last placement");
+        } else if (sym != XK_F2 && snapshot() != before && !QApplication::activePopupWidget()) {
+            wrong = QStringLiteral("changed the board");
+        }
+        if (!wrong.isEmpty())
+            failures << report(QStringLiteral("key %1 %2").arg(name, wrong));
+    }
+
+    // Makes sure of a fresh deal with a real key, as a responsiveness check.
+    bool resetByKey()
+    {
+        for (int i = 0; i < 5 && QApplication::activePopupWidget(); ++i) {
+            rawinput::Tap(XK_Escape);
+            rawinput::Sync();
+        }
+        const bool plain = form().Game->Enabled() && chance(0.5);
+        note(plain ? QStringLiteral("reset: F2") : QStringLiteral("reset: Shift+F2"));
+        if (plain)
+            rawinput::Tap(XK_F2);
+        else
+            rawinput::Tap(XK_F2, {XK_Shift_L});
+        rawinput::Sync();
+        ++resets;
+        return xdisplay::WaitFor([] { return atStart(); }, 2000);
+    }
+
+    // A fresh deal, then a whole solution placed with real clicks.
+    void playWin()
+    {
+        if (!resetByKey()) {
+            failures << report(QStringLiteral("F2 did not bring a fresh deal before a win"));
+            return;
+        }
+        if (form().Image1->isVisible()) {
+            note(QStringLiteral("click the rules away"));
+            click(clientPoint());
+        }
+        std::vector<CellIndex> order;
+        for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g)
+            order.push_back(g);
+        std::shuffle(order.begin(), order.end(), rng);
+        note(QStringLiteral("a whole solution"));
+        for (CellIndex g : order) {
+            click(game->CellPoint(HomeCellOf(solutionCard(g))));
+            click(game->CellPoint(g));
+        }
+        if (!form().Timer1->Enabled() || ConflictCount != 0) {
+            failures << report(QStringLiteral("a whole correct solution did not start the banner"));
+            return;
+        }
+        ++wins;
+        if (chance(0.5))
+            watchFireworks();
+    }
+
+    // Lets the banner run out and the fireworks draw for a while.
+    void watchFireworks()
+    {
+        note(QStringLiteral("wait for the fireworks"));
+        if (!xdisplay::WaitFor([this] { return form().PaintBox1->isVisible(); }, 5000)) {
+            failures << report(QStringLiteral("the banner did not hand over to the fireworks"));
+            return;
+        }
+        xdisplay::Settle(pick(300, 1200));
+        const QImage area = xdisplay::Grab(QRect(global(form().PaintBox1->pos()), form().PaintBox1->size()));
+        bool drawn = false;
+        for (int y = 0; y < area.height() && !drawn; ++y)
+            for (int x = 0; x < area.width() && !drawn; ++x)
+                drawn = area.pixel(x, y) != qRgb(0, 128, 0);
+        if (!drawn && !form().Image1->isVisible())
+            failures << report(QStringLiteral("the fireworks area stayed plain green"));
+    }
+
+    void oneEvent()
+    {
+        ++events;
+        // While a celebration runs, wait for it more often.
+        const bool celebrating = form().Timer1->Enabled() || form().ShellTimer->Enabled();
+        const double weights[] = {22, 14, 5, 6, 6, 6, 5, 1, 1, celebrating ? 8.0 : 1.0, 13, 12, 0.4};
+        std::discrete_distribution<int> kind(std::begin(weights), std::end(weights));
+        const int k = kind(rng);
+        QElapsedTimer spent;
+        spent.start();
+        switch (k) {
+        case 0: leftClickCell(); break;
+        case 1: placeCard(); break;
+        case 2: otherButtonClick(); break;
+        case 3: clickClient(); break;
+        case 4: doubleClick(); break;
+        case 5: drag(); break;
+        case 6: hover(); break;
+        case 7: wheel(); break;
+        case 8: clickOutside(); break;
+        case 9: idle(); break;
+        case 10: key(); break;
+        case 11: menu(); break;
+        default: playWin(); break;
+        }
+        kindMs[k] += spent.elapsed();
+        ++kindCount[k];
+    }
+    std::array<qint64, 13> kindMs{}, kindCount{};
+
+    // ---- inside the flashes ----------------------------------------------
+
+    // Real input sent between two flash steps, taken by the next pump.
+    void injectDuringCheck()
+    {
+        if (!CheckInProgress)
+            failures << report(QStringLiteral("a sleep outside the placement check"));
+        std::uniform_int_distribution<int> kind(0, 7);
+        QString what;
+        auto point = [this](CellIndex c) {
+            const CellPosition p = HomePositions[c];
+            return global(QPoint(p.Left + 10, p.Top + 40));
+        };
+        switch (kind(hookRng)) {
+        case 0: {
+            const CellIndex c = std::uniform_int_distribution<int>(0, CellCount - 1)(hookRng);
+            rawinput::Move(point(c));
+            rawinput::Button(xdisplay::Left, true);
+            rawinput::Button(xdisplay::Left, false);
+            what = QStringLiteral("click cell %1").arg(c);
+            break;
+        }
+        case 1: rawinput::Tap(XK_F2); what = QStringLiteral("F2"); break;
+        case 2: rawinput::Tap(XK_Delete); what = QStringLiteral("Delete"); break;
+        case 3: rawinput::Tap(XK_F2, {XK_Shift_L}); what = QStringLiteral("Shift+F2"); break;
+        case 4: rawinput::Tap(XK_F10, {XK_Control_L}); what = QStringLiteral("Ctrl+F10"); break;
+        case 5: {
+            QMenuBar* bar = form().menuBar();
+            TMenuItem* top = (hookRng() & 1) ? form().Game : form().Help;
+            rawinput::Move(bar->mapToGlobal(bar->actionGeometry(top->Action()).center()));
+            rawinput::Button(xdisplay::Left, true);
+            rawinput::Button(xdisplay::Left, false);
+            what = QStringLiteral("click on the bar");
+            break;
+        }
+        case 6: {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!popup)
+                return;
+            const QList<QAction*> actions = popup->actions();
+            QAction* action = actions.value(std::uniform_int_distribution<qsizetype>(0, actions.size() - 1)(hookRng));
+            rawinput::Move(popup->mapToGlobal(popup->actionGeometry(action).center()));
+            rawinput::Button(xdisplay::Left, true);
+            rawinput::Button(xdisplay::Left, false);
+            what = QStringLiteral("choose \"%1\"").arg(action->text());
+            break;
+        }
+        default: rawinput::Tap(XK_Escape); what = QStringLiteral("Escape"); break;
+        }
+        ++injected;
+        note(QStringLiteral("  (during the flashes) %1").arg(what));
+        rawinput::Flush();
+    }
+
+    // ---- modal windows ----------------------------------------------------
+
+    // Answers message boxes and closes About dialogs, after sending them (and
+    // the blocked main window) a few real events of their own.
+    void pollModal()
+    {
+        if (inModalPoll)
+            return;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || xdisplay::FindWindows(modal->windowTitle()).isEmpty())
+            return;
+        inModalPoll = true;
+        // Its own generator: when the poll runs depends on the clock.
+        std::swap(rng, modalRng);
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        auto* about = dynamic_cast<TAboutForm*>(modal);
+        if (modal != modalSeen) {
+            modalSeen = modal;
+            modalSince.start();
+            modalDelay = pick(5, 120);
+            modalTries = 0;
+            modalBefore = snapshot();
+            if (box) {
+                ++boxes;
+                note(QStringLiteral("  message box \"%1\"").arg(box->windowTitle()));
+                if (box->windowTitle() != RuleCaption || box->text() != RuleMessage)
+                    failures << report(QStringLiteral("unexpected message box \"%1\": %2")
+                                           .arg(box->windowTitle(), box->text()));
+                else if (ConflictCount != 2 || CheckInProgress)
+                    failures << report(QStringLiteral("rule message with a count of %1").arg(ConflictCount));
+            } else if (about) {
+                ++abouts;
+                note(QStringLiteral("  About dialog open"));
+            } else {
+                failures << report(QStringLiteral("unexpected modal window \"%1\"").arg(modal->windowTitle()));
+            }
+        }
+        if (modalSince.elapsed() >= modalDelay) {
+            if (modalTries == 0)
+                poke(modal);
+            if (modalTries == 0 || modalSince.elapsed() >= modalDelay + 150 * modalTries) {
+                ++modalTries;
+                dismiss(modal, box);
+            }
+        }
+        std::swap(rng, modalRng);
+        inModalPoll = false;
+    }
+
+    // A few events while a modal window is up: the main window must not move.
+    void poke(QWidget* modal)
+    {
+        for (int n = pick(0, 3); n > 0; --n) {
+            const double r = std::uniform_real_distribution<double>(0, 1)(rng);
+            if (r < 0.4) {
+                const QPoint at = cellPoint(pick(0, CellCount - 1));
+                note(QStringLiteral("  (modal up) click near a cell at (%1,%2)").arg(at.x()).arg(at.y()));
+                click(at);
+            } else if (r < 0.7) {
+                const QPoint at = modal->mapToGlobal(QPoint(pick(0, modal->width() - 1), pick(0, modal->height() - 1)));
+                note(QStringLiteral("  (modal up) click inside it at (%1,%2)").arg(at.x()).arg(at.y()));
+                click(at, chance(0.8) ? xdisplay::Left : xdisplay::Right);
+            } else if (r < 0.85) {
+                note(QStringLiteral("  (modal up) Shift+F2"));
+                rawinput::Tap(XK_F2, {XK_Shift_L});
+                rawinput::Sync();
+            } else {
+                note(QStringLiteral("  (modal up) click on the bar"));
+                click(barPoint(chance(0.5) ? form().Game : form().Help));
+            }
+        }
+        if (modal->isVisible() && snapshot() != modalBefore)
+            failures << report(QStringLiteral("the board changed behind a modal window"));
+    }
+
+    void dismiss(QWidget* modal, QMessageBox* box)
+    {
+        if (box) {
+            QAbstractButton* ok = box->buttons().value(0);
+            const double r = std::uniform_real_distribution<double>(0, 1)(rng);
+            if (modalTries == 1 && r < 0.2) {
+                note(QStringLiteral("  answer with Return"));
+                rawinput::Tap(XK_Return);
+                rawinput::Sync();
+            } else if (modalTries == 1 && r < 0.4) {
+                note(QStringLiteral("  answer with Escape"));
+                rawinput::Tap(XK_Escape);
+                rawinput::Sync();
+            } else if (ok) {
+                note(QStringLiteral("  answer with a click on OK"));
+                click(ok->mapToGlobal(ok->rect().center()));
+            }
+            return;
+        }
+        // The dialog has no button and no window manager gives it a close
+        // box here; Escape does not close it either.
+        if (modalTries == 1 && chance(0.3)) {
+            note(QStringLiteral("  Escape to the About dialog"));
+            rawinput::Tap(XK_Escape);
+            rawinput::Sync();
+            return;
+        }
+        note(QStringLiteral("  close the dialog"));
+        modal->close();
+    }
+
+    // ---- invariants -------------------------------------------------------
+
+    QString boardInvariant()
+    {
+        if (CheckInProgress)
+            return QStringLiteral("CheckInProgress set between events");
+        if (Application->Terminated())
+            return QStringLiteral("the application was asked to terminate");
+        std::array<int, 16> onGrid{};
+        for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g) {
+            const CardCode c = Board[g]->Code();
+            if (!atHome(g))
+                return QStringLiteral("grid cell %1 moved").arg(g);
+            if (c == EmptySlot)
+                continue;
+            if (!IsCard(c))
+                return QStringLiteral("grid cell %1 shows code %2").arg(g).arg(int(c));
+            if (++onGrid[c] > 1)
+                return QStringLiteral("card %1 shown twice on the grid").arg(int(c));
+            // Its hand control lies under it, or stays blank at home after a hint.
+            const CellIndex h = HomeCellOf(c);
+            const bool under = Board[h]->Position() == Board[g]->Position() && Board[h]->Code() == c;
+            const bool hinted = atHome(h) && Board[h]->Code() == Blank;
+            if (!under && !hinted)
+                return QStringLiteral("card %1 on grid cell %2 without its hand control %3 under it").arg(int(c)).arg(g).arg(h);
+        }
+        for (CellIndex h = 0; h < HandCells; ++h) {
+            const CardCode c = Board[h]->Code();
+            if (atHome(h)) {
+                if (c != InitialDeal[h] && c != Blank)
+                    return QStringLiteral("hand cell %1 at home shows %2").arg(h).arg(int(c));
+                if (c == Blank && !onGrid[InitialDeal[h]])
+                    return QStringLiteral("hand cell %1 blank while its card is not on the grid").arg(h);
+                if (c == InitialDeal[h] && onGrid[c])
+                    return QStringLiteral("card %1 both at home and on the grid").arg(int(c));
+            } else {
+                const auto at = std::find(HomePositions.begin() + FirstGridCell, HomePositions.end(), Board[h]->Position());
+                if (at == HomePositions.end())
+                    return QStringLiteral("hand cell %1 neither home nor on a slot").arg(h);
+                if (Board[at - HomePositions.begin()]->Code() != c || c != InitialDeal[h])
+                    return QStringLiteral("hand cell %1 lies under a slot showing another card").arg(h);
+            }
+        }
+        // Selection, undo and menus.
+        if (SelectedCell != -1) {
+            everSelected = true;
+            if (!IsHandCell(SelectedCell) || !atHome(SelectedCell) || Board[SelectedCell]->Code() != SelectedCode ||
+                !IsCard(SelectedCode))
+                return QStringLiteral("selection of cell %1 code %2 does not match the board")
+                    .arg(SelectedCell)
+                    .arg(int(SelectedCode));
+        }
+        if (everSelected && form().Cursor() == crDefault)
+            return QStringLiteral("the pointer went back to the arrow");
+        if (form().Cancel_Move->Enabled()) {
+            if (SelectedCell != -1)
+                return QStringLiteral("undo available with a card selected");
+            const CellIndex s = LastMove.SourceCell, t = LastMove.TargetCell;
+            if (!IsHandCell(s) || !IsGridCell(t) || Board[t]->Code() != InitialDeal[s] ||
+                !(Board[s]->Position() == HomePositions[t]))
+                return QStringLiteral("undo available but the last move %1->%2 is not on the board").arg(s).arg(t);
+        }
+        if (form().Game->Enabled() == form().Image1->isVisible())
+            return QStringLiteral("Game menu availability does not follow the rules picture");
+        const bool fireworks = form().PaintBox1->isVisible();
+        if (form().Help->Enabled() == fireworks || form().ShellTimer->Enabled() != fireworks)
+            return QStringLiteral("Help menu, fireworks area and shell timer disagree");
+        GridCodes grid{};
+        for (int i = 0; i < 16; ++i)
+            grid[i] = Board[FirstGridCell + i]->Code();
+        const bool solved = GridFull(grid) && ScanConflicts(grid).empty();
+        const bool celebrating = form().Timer1->Enabled() || fireworks;
+        if (solved != celebrating)
+            return solved ? QStringLiteral("a solved grid without a celebration")
+                          : QStringLiteral("a celebration without a solved grid");
+        if (celebrating && form().Cancel_Move->Enabled())
+            return QStringLiteral("the winning move can be undone");
+        // No cell left inverted: every picture is the strip's picture of its code.
+        for (CellIndex i = 0; i < CellCount; ++i) {
+            const CardCode c = Board[i]->Code();
+            const TBitmap& picture = Board[i]->Picture();
+            if (c == Blank ? !picture.Empty() : rgb(picture.Image()) != strip[c])
+                return QStringLiteral("cell %1 does not show the picture of code %2").arg(i).arg(int(c));
+        }
+        return {};
+    }
+
+    // What the screen shows where nothing covers the cells.
+    QString screenMismatch()
+    {
+        const bool banner = form().Timer1->Enabled();
+        const bool fireworks = form().PaintBox1->isVisible();
+        if (form().Image1->isVisible() || banner)
+            return {};
+        const QRect client = game->ClientRect();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != game->form.get() && w->isVisible() && w->frameGeometry().intersects(client))
+                return {};
+        ++screenChecks;
+        const QImage screen = xdisplay::Grab(client);
+        for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g) {
+            const CellPosition p = HomePositions[g];
+            if (screen.copy(p.Left, p.Top, CardWidth, CardHeight) != strip[Board[g]->Code()])
+                return QStringLiteral("grid cell %1 on screen is not the picture of %2").arg(g).arg(int(Board[g]->Code()));
+        }
+        if (fireworks)
+            return {};
+        for (CellIndex h = 0; h < HandCells; ++h) {
+            const CardCode c = Board[h]->Code();
+            if (!atHome(h) || !IsCard(c))
+                continue;
+            const CellPosition p = HomePositions[h];
+            const int w = visibleWidth(h);
+            if (screen.copy(p.Left, p.Top, w, CardHeight) != strip[c].copy(0, 0, w, CardHeight))
+                return QStringLiteral("hand cell %1 on screen is not the picture of %2").arg(h).arg(int(c));
+        }
+        return {};
+    }
+
+    void checkAfterBurst()
+    {
+        ++bursts;
+        if (form().Timer1->Enabled())
+            ++banners;
+        if (form().PaintBox1->isVisible())
+            ++fireworksSeen;
+        const QString board = boardInvariant();
+        if (!board.isEmpty())
+            QFAIL(qPrintable(report(board)));
+        // The screen may lag a paint behind; only a lasting difference counts.
+        QString screen;
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            screen = screenMismatch();
+            if (screen.isEmpty())
+                break;
+            xdisplay::Settle(40);
+        }
+        if (!screen.isEmpty())
+            QFAIL(qPrintable(report(screen)));
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("\n----\n"))));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        seed = static_cast<std::uint64_t>(envNumber("PASYANS_MONKEY_SEED", DefaultSeed));
+        seconds = envNumber("PASYANS_MONKEY_SECONDS", DefaultSeconds);
+        maxEvents = envNumber("PASYANS_MONKEY_EVENTS", -1);
+        rng.seed(seed);
+        hookRng.seed(seed ^ 0x9E3779B97F4A7C15ull);
+        modalRng.seed(seed ^ 0xD1B54A32D192ED03ull);
+        gameRng.seed(static_cast<std::uint32_t>(seed));
+        std::printf("monkey seed: %llu seconds: %lld\n", static_cast<unsigned long long>(seed),
+                    static_cast<long long>(seconds));
+        std::fflush(stdout);
+    }
+
+    void randomEvents()
+    {
+        static Monkey* self = this;
+        static QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+                if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
+                    self->warnings << text;
+                if (previous)
+                    previous(type, context, text);
+            });
+
+        SetRandomSource([this] { return static_cast<std::int32_t>(gameRng() & 0x7FFFFFFF); });
+        SetSleepHook([this](std::uint32_t ms) {
+            ++sleeps;
+            if (ms != 100)
+                failures << report(QStringLiteral("a sleep of %1 ms").arg(ms));
+            if (std::uniform_real_distribution<double>(0, 1)(hookRng) < 0.15)
+                injectDuringCheck();
+            std::this_thread::sleep_for(std::chrono::milliseconds(FlashSleepMs));
+        });
+        game = std::make_unique<GameFixture>();
+        for (int c = 0; c <= EmptySlot; ++c) {
+            TBitmap b;
+            form().ImageList1->GetBitmap(c, b);
+            strip[c] = rgb(b.Image());
+        }
+
+        // Quitting is recorded, not done: the run goes on.
+        form().Exit->OnClick = [this] { ++terminateRequests; };
+        auto handler = form().OnKeyDown;
+        form().OnKeyDown = [this, handler](std::uint16_t& key, TShiftState shift) {
+            if (key == vk::F10)
+                ++terminateRequests;
+            else
+                handler(key, shift);
+        };
+        auto rules = form().Rules->OnClick;
+        form().Rules->OnClick = [this, rules] { ++rulesShown; rules(); };
+        auto prompt = form().Prompt->OnClick;
+        form().Prompt->OnClick = [this, prompt] { ++hinted; prompt(); };
+        auto newGame = form().New_game->OnClick;
+        form().New_game->OnClick = [this, newGame] { ++newGames; newGame(); };
+
+        connect(&modalPoll, &QTimer::timeout, this, &Monkey::pollModal);
+        modalPoll.start(5);
+        xdisplay::MoveTo(game->ClientToGlobal(QPoint(220, 450)));
+
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < seconds * 1000 && (maxEvents < 0 || events < maxEvents)) {
+            for (int n = pick(5, 30); n > 0 && (maxEvents < 0 || events < maxEvents); --n)
+                oneEvent();
+            checkAfterBurst();
+            if (QTest::currentTestFailed())
+                return;
+            if (chance(0.05)) {
+                if (!resetByKey())
+                    QFAIL(qPrintable(report(QStringLiteral("F2 did not bring a fresh deal"))));
+                checkAfterBurst();
+                if (QTest::currentTestFailed())
+                    return;
+            }
+        }
+        // The window still answers after all that.
+        if (!resetByKey())
+            QFAIL(qPrintable(report(QStringLiteral("F2 did not bring a fresh deal at the end"))));
+        checkAfterBurst();
+        modalPoll.stop();
+        const double took = clock.elapsed() / 1000.0;
+        std::printf("monkey seed: %llu events: %lld seconds: %.1f bursts: %lld screen checks: %d\n"
+                    "  wins: %d banner seen: %d fireworks seen: %d rules shown: %d hinted deals: %d "
+                    "new games by menu/F2: %d resets: %d\n"
+                    "  message boxes: %lld about dialogs: %lld flash steps: %lld events during "
+                    "flashes: %lld quit requests: %d keys checked: %d\n",
+                    static_cast<unsigned long long>(seed), static_cast<long long>(events), took,
+                    static_cast<long long>(bursts), screenChecks, wins, banners, fireworksSeen,
+                    rulesShown, hinted, newGames, resets, static_cast<long long>(boxes),
+                    static_cast<long long>(abouts), static_cast<long long>(sleeps),
+                    static_cast<long long>(injected), terminateRequests, keysChecked);
+        for (std::size_t k = 0; k < kindMs.size(); ++k)
+            std::printf("  kind %zu: %lld events, %lld ms\n", k, static_cast<long long>(kindCount[k]),
+                        static_cast<long long>(kindMs[k]));
+        std::fflush(stdout);
+        QVERIFY2(terminateRequests > 0, "F10 never asked to quit");
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
+    void cleanupTestCase()
+    {
+        modalPoll.stop();
+        game.reset();
+        SetSleepHook({});
+        SetRandomSource({});
+    }
+};
+
+PASYANS_GAME_TEST_MAIN(Monkey)
+#include "tst_monkey.moc"
