@@ -21,6 +21,8 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <set>
 
 using namespace xdisplay;
@@ -119,13 +121,25 @@ class TestCelebration : public QObject {
     struct Tick {
         qint64 at = 0;       // ms since the winning press
         int counterBefore = 0;
+        int counterAfter = 0;
         bool handedOver = false; // Timer1 off after it
         std::size_t particles = 0;
         QImage shot;         // the client area, GrabDelay later
     };
 
+    // What a fireworks frame drew, and the screen as it stood at the next
+    // frame's tick.
+    struct FireworksFrame {
+        std::vector<TParticle> sparks;
+        std::vector<TShell> shells;
+        QImage shot; // the fireworks area
+    };
+
     std::unique_ptr<GameFixture> game;
     QList<Tick> ticks;
+    QList<FireworksFrame> fireworks;
+    int fireworksToWatch = 0;
+    std::optional<FireworksFrame> lastFireworks;
     QElapsedTimer sinceWin;
     QImage startShot;
 
@@ -199,8 +213,10 @@ class TestCelebration : public QObject {
         // The whole run keeps to the grid: nine frames, the last 2.7 s on.
         QVERIFY2(ticks.last().at <= BannerFrames * BannerInterval + 400,
                  qPrintable(QString("ninth frame at %1 ms").arg(ticks.last().at)));
-        // The system the fireworks start from is empty.
+        // The system the fireworks start from is empty, and the next win
+        // blinks from the first frame again.
         QCOMPARE(ticks.last().particles, std::size_t(0));
+        QCOMPARE(ticks.last().counterAfter, 0);
     }
 
     // Waits for fireworks pixels in the hand area, within a second of the
@@ -234,6 +250,44 @@ class TestCelebration : public QObject {
                 QVERIFY2(c == Green || c == Black || palette.count(c),
                          qPrintable(QString("pixel %1,%2 is %3").arg(x).arg(y).arg(c, 8, 16)));
             }
+
+        // A few frames against the particles they drew: nothing outside the
+        // particles' squares (the area is wiped every frame), and each shell
+        // in the colour of its place in the list.
+        fireworks.clear();
+        fireworksToWatch = 5;
+        QVERIFY(WaitFor([this] { return fireworks.size() >= 5; }));
+        fireworksToWatch = 0;
+        const auto square = [](const TBaseParticle& p) {
+            return QRect(QPoint(int(std::trunc(p.X)), int(std::trunc(p.Y))),
+                         QPoint(int(std::trunc(p.X + p.Size)) - 1, int(std::trunc(p.Y + p.Size)) - 1));
+        };
+        int shellsSeen = 0;
+        for (const FireworksFrame& f : fireworks) {
+            QImage covered(f.shot.size(), QImage::Format_Grayscale8);
+            covered.fill(0);
+            QPainter mark(&covered);
+            for (const TParticle& p : f.sparks)
+                mark.fillRect(square(p), Qt::white);
+            for (const TShell& p : f.shells)
+                mark.fillRect(square(p), Qt::white);
+            mark.end();
+            for (int y = 0; y < f.shot.height(); ++y)
+                for (int x = 0; x < f.shot.width(); ++x)
+                    if (qGray(covered.pixel(x, y)) == 0)
+                        QCOMPARE(f.shot.pixel(x, y) | 0xFF000000u, Green);
+            for (std::size_t i = 0; i < f.shells.size(); ++i) {
+                const QRect r = square(f.shells[i]);
+                const QPoint centre = r.center();
+                const bool coveredLater = std::any_of(f.shells.begin() + i + 1, f.shells.end(),
+                                                      [&](const TShell& s) { return square(s).contains(centre); });
+                if (!f.shot.rect().contains(r) || coveredLater)
+                    continue;
+                QCOMPARE(f.shot.pixel(centre) | 0xFF000000u, rgbOf(ShellColours[i % ShellColours.size()]));
+                ++shellsSeen;
+            }
+        }
+        QVERIFY(shellsSeen > 0);
     }
 
 private slots:
@@ -261,11 +315,26 @@ private slots:
             t.counterBefore = BlinkCounter;
             banner();
             t.at = sinceWin.elapsed();
+            t.counterAfter = BlinkCounter;
             t.handedOver = !form().Timer1->Enabled();
             t.particles = form().ParticleSystem.Sparks.size() + form().ParticleSystem.Shells.size();
             ticks << t;
             const qsizetype i = ticks.size() - 1;
             QTimer::singleShot(GrabDelay, &form(), [this, i] { ticks[i].shot = shotClient(); });
+        };
+        fireworks.clear();
+        fireworksToWatch = 0;
+        lastFireworks.reset();
+        auto salut = form().SalutTimer->OnTimer;
+        form().SalutTimer->OnTimer = [this, salut] {
+            // The previous frame has been on the screen for a whole interval.
+            if (fireworksToWatch > 0 && lastFireworks) {
+                lastFireworks->shot = Grab(QRect(game->ClientToGlobal(FireworksArea.topLeft()), FireworksArea.size()));
+                fireworks << *lastFireworks;
+                --fireworksToWatch;
+            }
+            lastFireworks = FireworksFrame{form().ParticleSystem.Sparks, form().ParticleSystem.Shells, {}};
+            salut();
         };
     }
     void cleanup()
