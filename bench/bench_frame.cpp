@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+// One fireworks frame as the frame timer runs it: the paint box drawn with
+// every particle, then the system stepped. It has to fit well inside the
+// frame timer's 30 ms.
+#include "Celebration.h"
+
+#include "celebration/Fireworks.h"
+#include "platform/Canvas.h"
+#include "platform/Random.h"
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+
+constexpr float WindowHeight = 478.0f;
+constexpr int BoxWidth = 255;
+constexpr int BoxHeight = 403;
+constexpr int RunMs = 30'000;
+
+// The most particles a celebration held in any frame of its first 30 s, over
+// a few runs.
+TParticleSystem peakPopulation()
+{
+    TParticleSystem peak;
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        RandSeed(seed);
+        Celebration celebration(WindowHeight);
+        while (celebration.Now() + 30 <= RunMs) {
+            celebration.PrepareFrame();
+            if (celebration.Population() > peak.Sparks.size() + peak.Shells.size())
+                peak = celebration.System;
+            celebration.System.Step();
+        }
+    }
+    return peak;
+}
+
+// The paint box's canvas draws on the window's drawing layer.
+struct Layer {
+    Layer() : pixels(BoxWidth, BoxHeight, QImage::Format_ARGB32_Premultiplied)
+    {
+        pixels.fill(Qt::transparent);
+    }
+    QImage pixels;
+    TCanvas canvas{&pixels, QPoint(0, 0), QRect(0, 0, BoxWidth, BoxHeight), {}};
+};
+
+// The busiest frame, replayed from the same particles every time.
+void BM_FramePeak(benchmark::State& state)
+{
+    const TParticleSystem peak = peakPopulation();
+    Layer layer;
+    TParticleSystem system;
+    for (auto _ : state) {
+        state.PauseTiming();
+        system = peak;
+        state.ResumeTiming();
+        DrawParticles(layer.canvas, BoxWidth, BoxHeight, system);
+        system.Step();
+    }
+    state.counters["particles"] = static_cast<double>(peak.Sparks.size() + peak.Shells.size());
+}
+BENCHMARK(BM_FramePeak)->Unit(benchmark::kMicrosecond);
+
+// A celebration from 30 s on, its shells launched between the frames; only
+// the frames are timed.
+void BM_FrameRunning(benchmark::State& state)
+{
+    RandSeed(1);
+    Celebration celebration(WindowHeight);
+    celebration.RunUntil(RunMs);
+    Layer layer;
+    double particles = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        celebration.PrepareFrame();
+        particles += static_cast<double>(celebration.Population());
+        state.ResumeTiming();
+        DrawParticles(layer.canvas, BoxWidth, BoxHeight, celebration.System);
+        celebration.System.Step();
+    }
+    state.counters["particles"] = particles / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FrameRunning)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Drawing needs the toolkit's fonts and image code, not a screen.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
