@@ -3,8 +3,8 @@
 
 #include <QApplication>
 #include <QExposeEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QWindow>
 
 TBufferedPaintBox::TBufferedPaintBox(QWidget* parent, const QRect& bounds, TColor colour)
@@ -18,8 +18,9 @@ TBufferedPaintBox::TBufferedPaintBox(QWidget* parent, const QRect& bounds, TColo
     m_pixels = QImage(bounds.size() * dpr, QImage::Format_RGB32);
     m_pixels.setDevicePixelRatio(dpr);
     m_pixels.fill(ToQColor(colour));
-    m_canvas = std::make_unique<TCanvas>(&m_pixels, QPoint(0, 0), QRect(QPoint(0, 0), bounds.size()),
-                                         [this](QRect r) { update(r); });
+    m_canvas =
+        std::make_unique<TCanvas>(&m_pixels, QPoint(0, 0), QRect(QPoint(0, 0), bounds.size()),
+                                  [this](QRect r) { update(r); });
 }
 
 void TBufferedPaintBox::wipe(const QRegion& area)

@@ -15,7 +15,8 @@
 // shown, or the area uncovered), when it falls back to the box's colour, as
 // drawing straight on the screen would. The box takes its own mouse
 // movements, like any control.
-class TBufferedPaintBox : public QWidget {
+class TBufferedPaintBox : public QWidget
+{
 public:
     TBufferedPaintBox(QWidget* parent, const QRect& bounds, TColor colour);
 

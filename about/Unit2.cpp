@@ -8,6 +8,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
+#include "platform/Pictures.h"
 
 #include <QApplication>
 #include <QFile>
@@ -19,7 +20,8 @@ QString TitleWord1 = QStringLiteral("БРЕЗАЛЬНЫЙ");
 QString TitleWord2 = QStringLiteral(" ТОРВИЛЬ  ");
 std::int32_t TitleColour = TitleStartColour;
 
-namespace {
+namespace
+{
 
 const QRect Panel1Bounds(5, 5, 361, 145);
 const QRect Image1Bounds(15, 15, 114, 114);
@@ -43,7 +45,7 @@ const QString CreditFace = QStringLiteral("MS Sans Serif");
 
 // The no-break spaces keep the city and year together on the second line.
 const QString CreditText = QStringLiteral("Разработчики пасьянса "
-                                         "—\u00A0Москва,\u00A02026\u00A0—");
+                                          "—\u00A0Москва,\u00A02026\u00A0—");
 const QString CreditHint = QStringLiteral("mail to: pasyans@example.org");
 
 // The title's heavy face where it is installed; elsewhere the boldest
@@ -56,19 +58,6 @@ const QString& titleFace()
         return QFontDatabase::hasFamily(wanted) ? wanted : QStringLiteral("DejaVu Sans");
     }();
     return face;
-}
-
-QImage emblem()
-{
-    QImage picture(QStringLiteral(":/art/emblem.png"));
-    if (qApp->devicePixelRatio() > 1.0) {
-        QImage hi(QStringLiteral(":/art/emblem@2x.png"));
-        if (!hi.isNull()) {
-            hi.setDevicePixelRatio(2.0);
-            picture = hi;
-        }
-    }
-    return picture.convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -94,7 +83,8 @@ TAboutForm::TAboutForm(TApplication* owner)
     Image1->setGeometry(Image1Bounds);
     {
         TBitmap picture;
-        picture.Assign(emblem());
+        picture.Assign(
+            LoadPicture(QStringLiteral(":/art/emblem.png")).convertToFormat(QImage::Format_RGB32));
         Image1->SetPicture(picture);
     }
 

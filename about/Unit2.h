@@ -15,7 +15,8 @@ class TPanel;
 
 // The About dialog: the emblem, the heading, the colour-cycling title, the
 // program's version and the credit line.
-class TAboutForm : public TForm {
+class TAboutForm : public TForm
+{
 public:
     explicit TAboutForm(TApplication* owner);
     ~TAboutForm() override;
@@ -47,7 +48,8 @@ extern QString TitleWord2;
 extern std::int32_t TitleColour;
 
 // The dialog's fixed layout.
-namespace about {
+namespace about
+{
 inline const QString Caption = QStringLiteral("О пасьянсе");
 constexpr int ClientWidth = 370;
 constexpr int ClientHeight = 153;

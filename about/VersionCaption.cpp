@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <cstring>
 
-namespace {
+namespace
+{
 
 // Releases the version block on every way out of the lookup.
-class FixedBlock {
+class FixedBlock
+{
 public:
     explicit FixedBlock(std::uint32_t size) : m_block(GlobalAlloc(GMEM_FIXED, size)) {}
     ~FixedBlock()

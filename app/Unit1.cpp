@@ -3,6 +3,7 @@
 
 #include "board/Card.h"
 #include "platform/Application.h"
+#include "platform/Pictures.h"
 #include "platform/Random.h"
 
 #include <QApplication>
@@ -25,7 +26,8 @@ QString BannerLine2 = QStringLiteral("ПОЗДРАВЛЯЕМ !!!");
 
 QString TForm1::CardStripPath = QStringLiteral(":/art/cards.png");
 
-namespace {
+namespace
+{
 
 constexpr int BannerInterval = 300;
 constexpr int SalutInterval = 30;
@@ -100,15 +102,8 @@ TForm1::TForm1(TApplication* owner)
     Image1->SetVisible(false);
     {
         TBitmap rules;
-        QImage picture = QImage(QStringLiteral(":/art/rules.png"));
-        if (qApp->devicePixelRatio() > 1.0) {
-            QImage hi(QStringLiteral(":/art/rules@2x.png"));
-            if (!hi.isNull()) {
-                hi.setDevicePixelRatio(2.0);
-                picture = hi;
-            }
-        }
-        rules.Assign(picture.convertToFormat(QImage::Format_RGB32));
+        rules.Assign(
+            LoadPicture(QStringLiteral(":/art/rules.png")).convertToFormat(QImage::Format_RGB32));
         Image1->SetPicture(rules);
     }
     Image1->OnClick = [this] { Image1Click(); };
@@ -124,7 +119,8 @@ TForm1::TForm1(TApplication* owner)
 
     // Construction proper.
     DoubleBuffered = true;
-    ParticleSystem.Configure(DefaultSparkRanges(), DefaultShellRanges(static_cast<float>(Height())));
+    ParticleSystem.Configure(DefaultSparkRanges(),
+                             DefaultShellRanges(static_cast<float>(Height())));
     SetHeight(OuterHeight);
     SetWidth(OuterWidth);
     Randomize();

@@ -4,8 +4,8 @@
 #include "board/CardModel.h"
 #include "celebration/Particles.h"
 #include "platform/Form.h"
-#include "platform/ImageList.h"
 #include "platform/Image.h"
+#include "platform/ImageList.h"
 #include "platform/Menu.h"
 #include "platform/Timer.h"
 
@@ -18,7 +18,8 @@ class TCard;
 
 // The main window: the hand on the left, the grid on the right, the menu bar,
 // the rules picture, and the celebration's timers and drawing area.
-class TForm1 : public TForm {
+class TForm1 : public TForm
+{
 public:
     explicit TForm1(TApplication* owner);
     ~TForm1() override;

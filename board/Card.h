@@ -6,7 +6,8 @@
 
 // One cell of the board: shows the picture of a card code, knows which cell it
 // is, and hands its presses and movements to the main window's move handlers.
-class TCard : public TImage {
+class TCard : public TImage
+{
 public:
     TCard(CardCode code, CellIndex cell);
 

@@ -14,7 +14,7 @@ constexpr CardCode EmptySlot = 16;
 constexpr CardCode Blank = 255;
 
 constexpr int CellCount = 32;
-constexpr int HandCells = 16;     // cells 0..15 are the hand
+constexpr int HandCells = 16; // cells 0..15 are the hand
 constexpr CellIndex FirstGridCell = 16;
 constexpr CellIndex LastGridCell = 31;
 constexpr int GridSize = 4;
@@ -27,12 +27,30 @@ constexpr int CardHeight = 96;
 enum Suit { Clubs, Spades, Hearts, Diamonds };
 enum Rank { Ace, King, Queen, Jack };
 
-constexpr bool IsCard(CardCode code) { return code < 16; }
-constexpr int SuitOf(CardCode code) { return code / 4; }
-constexpr int RankOf(CardCode code) { return code % 4; }
-constexpr CardCode CodeOf(int suit, int rank) { return static_cast<CardCode>(4 * suit + rank); }
-constexpr bool IsHandCell(CellIndex cell) { return cell >= 0 && cell < HandCells; }
-constexpr bool IsGridCell(CellIndex cell) { return cell >= FirstGridCell && cell <= LastGridCell; }
+constexpr bool IsCard(CardCode code)
+{
+    return code < 16;
+}
+constexpr int SuitOf(CardCode code)
+{
+    return code / 4;
+}
+constexpr int RankOf(CardCode code)
+{
+    return code % 4;
+}
+constexpr CardCode CodeOf(int suit, int rank)
+{
+    return static_cast<CardCode>(4 * suit + rank);
+}
+constexpr bool IsHandCell(CellIndex cell)
+{
+    return cell >= 0 && cell < HandCells;
+}
+constexpr bool IsGridCell(CellIndex cell)
+{
+    return cell >= FirstGridCell && cell <= LastGridCell;
+}
 
 // Two cards clash when they share a suit or a rank.
 constexpr bool Conflict(CardCode a, CardCode b)

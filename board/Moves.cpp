@@ -6,7 +6,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
 
-namespace {
+namespace
+{
 
 // Counts the placement check can leave that the move answers.
 constexpr int CountForMessage = 2;

@@ -8,7 +8,8 @@
 #include "platform/Application.h"
 #include "platform/Sleep.h"
 
-namespace {
+namespace
+{
 
 constexpr std::uint32_t FlashStep = 100; // ms each half of a cell's flash lasts
 

@@ -3,7 +3,8 @@
 // hand, then the hand-over to the fireworks.
 #include "app/Unit1.h"
 
-namespace {
+namespace
+{
 constexpr int BannerFrames = 9;
 constexpr int ShellLaunchNow = 1; // ms before the first launch
 const QPoint Line1At(3, 5);

@@ -8,7 +8,8 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 constexpr int MaxShellsPerLaunch = 3;
 constexpr int LaunchWaitSpread = 1000; // ms
 constexpr int LaunchWaitMin = 200;     // ms

@@ -9,7 +9,7 @@
 
 // Sparks twinkle through every basic colour but black and green.
 constexpr std::array<TColor, 14> SparkColours{
-    clMaroon, clNavy, clTeal, clPurple, clOlive, clGray,    clSilver,
+    clMaroon, clNavy, clTeal, clPurple, clOlive,   clGray,   clSilver,
     clRed,    clLime, clBlue, clAqua,   clFuchsia, clYellow, clWhite,
 };
 

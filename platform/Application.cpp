@@ -9,11 +9,13 @@
 
 TApplication* Application = nullptr;
 
-namespace {
+namespace
+{
 
 // Qt cannot unwind through its event loop, so errors that escape a handler
 // are caught where events are dispatched, shown, and the loop goes on.
-class GuardedApplication : public QApplication {
+class GuardedApplication : public QApplication
+{
 public:
     using QApplication::QApplication;
 

@@ -10,7 +10,8 @@ class QApplication;
 class TForm;
 
 // The application object: its title, its message loop and the ways out of it.
-class TApplication {
+class TApplication
+{
 public:
     TApplication(int& argc, char** argv);
     ~TApplication();

@@ -25,7 +25,8 @@ enum class TCopyMode { cmSrcCopy, cmDstInvert };
 // Drawing on a surface the game does not own outright: a bitmap's pixels, or
 // the drawing layer above a window's controls. Coordinates are logical
 // pixels; the surface may carry a higher device pixel ratio.
-class TCanvas {
+class TCanvas
+{
 public:
     // target: the image drawn on; origin: where (0, 0) of this canvas lies in
     // the image; clip: this canvas's own rectangle in its coordinates.
@@ -58,7 +59,8 @@ private:
 };
 
 // A picture the game owns: empty, or opaque pixels of a given size.
-class TBitmap {
+class TBitmap
+{
 public:
     TBitmap() = default;
     bool Empty() const { return m_image.isNull(); }

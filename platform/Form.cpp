@@ -16,7 +16,8 @@
 
 // The layer the window's canvases draw on: above every control, transparent,
 // never taking the mouse.
-class TDrawingLayer : public QWidget {
+class TDrawingLayer : public QWidget
+{
 public:
     explicit TDrawingLayer(QWidget* client) : QWidget(client)
     {

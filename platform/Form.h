@@ -16,7 +16,8 @@ class TDrawingLayer;
 // of Client(). Drawing on the window's Canvas (or a paint box's) goes on a
 // layer above all controls and stays until the next full repaint, as drawing
 // straight on the screen would.
-class TForm : public QMainWindow {
+class TForm : public QMainWindow
+{
 public:
     explicit TForm(QWidget* parent = nullptr);
     ~TForm() override;
@@ -81,7 +82,8 @@ private:
 
 // A windowless drawing area; its canvas draws on the window's drawing layer,
 // clipped to the box.
-class TPaintBox : public QWidget {
+class TPaintBox : public QWidget
+{
 public:
     TPaintBox(TForm* form, const QRect& bounds);
     TCanvas& Canvas();

@@ -86,8 +86,8 @@ TCanvas& TImage::PictureCanvas()
     if (!m_canvas) {
         QImage& pixels = m_picture.Pixels();
         const QRect whole(0, 0, m_picture.Width(), m_picture.Height());
-        m_canvas = std::make_unique<TCanvas>(&pixels, QPoint(0, 0), whole,
-                                             [this](QRect) { update(); });
+        m_canvas =
+            std::make_unique<TCanvas>(&pixels, QPoint(0, 0), whole, [this](QRect) { update(); });
     }
     return *m_canvas;
 }

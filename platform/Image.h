@@ -13,7 +13,8 @@
 // lets what lies beneath show through, yet the control keeps taking the mouse
 // in its rectangle. Siblings stack in the order they were given their parent:
 // moving a control never raises it.
-class TImage : public QWidget {
+class TImage : public QWidget
+{
 public:
     explicit TImage(QWidget* parent = nullptr);
 

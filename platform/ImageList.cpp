@@ -1,23 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ImageList.h"
 
-#include <QFile>
-#include <QGuiApplication>
+#include "platform/Pictures.h"
+
 #include <QPainter>
 
 void TImageList::Load(const QString& path)
 {
-    QString chosen = path;
-    if (qApp && qApp->devicePixelRatio() > 1.0) {
-        QString hi = path;
-        hi.insert(hi.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
-        if (QFile::exists(hi))
-            chosen = hi;
-    }
-    QImage strip(chosen);
-    if (!strip.isNull() && chosen != path)
-        strip.setDevicePixelRatio(2.0);
-    m_strip = strip;
+    m_strip = LoadPicture(path);
 }
 
 int TImageList::Count() const
@@ -38,9 +28,9 @@ void TImageList::GetBitmap(int index, TBitmap& bitmap) const
         throw EPlatformError("Picture index out of range");
     const qreal dpr = m_strip.devicePixelRatio();
     const int columns = static_cast<int>(m_strip.width() / dpr) / m_width;
-    const QRect source(QPointF((index % columns) * m_width * dpr, (index / columns) * m_height * dpr)
-                           .toPoint(),
-                       QSizeF(m_width * dpr, m_height * dpr).toSize());
+    const QRect source(
+        QPointF((index % columns) * m_width * dpr, (index / columns) * m_height * dpr).toPoint(),
+        QSizeF(m_width * dpr, m_height * dpr).toSize());
     QImage picture(source.size(), QImage::Format_RGB32);
     // Same ratio as the strip before painting, so the picture is copied pixel
     // for pixel rather than shrunk into a corner of it.

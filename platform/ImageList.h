@@ -8,7 +8,8 @@
 #include <QString>
 
 // A strip of equally sized pictures, read left to right and top to bottom.
-class TImageList {
+class TImageList
+{
 public:
     TImageList(int width, int height) : m_width(width), m_height(height) {}
 

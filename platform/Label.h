@@ -12,7 +12,8 @@ enum class TTextLayout { tlTop, tlCenter, tlBottom };
 // A text control. Its font height is the character height in pixels; it is
 // transparent over its parent unless given a colour of its own. It takes the
 // mouse movements over it, and shows its hint only while ShowHint is on.
-class TLabel : public QLabel {
+class TLabel : public QLabel
+{
 public:
     explicit TLabel(QWidget* parent = nullptr);
 

@@ -14,7 +14,8 @@ class QMenuBar;
 // One item of a window's menu tree: a menu on the bar, a command in a menu, or
 // a separator ("-"). An item is usable only while it and the menu holding it
 // are both available.
-class TMenuItem {
+class TMenuItem
+{
 public:
     TMenuItem(QString caption, QKeyCombination shortcut = {});
 
@@ -50,7 +51,8 @@ private:
 // A window's menu bar. Shortcuts are shown in the menus but matched by the
 // window itself (FindShortCut), so that a press equal to a shortcut always
 // belongs to the menu, whether or not its item can run.
-class TMainMenu {
+class TMainMenu
+{
 public:
     TMenuItem* Add(std::unique_ptr<TMenuItem> menu);
     const std::vector<std::unique_ptr<TMenuItem>>& Items() const { return m_items; }

@@ -6,7 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace {
+namespace
+{
 
 // The classic button-face shading, fixed rather than taken from the desktop
 // theme, so that the panel looks the same everywhere.

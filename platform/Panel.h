@@ -11,7 +11,8 @@ enum class TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 // A plain container of one colour with up to two bevels round its edge: the
 // outer one at the edge, then the border, then the inner one. A bevel of
 // kind bvSpace takes its width without drawing anything.
-class TPanel : public QWidget {
+class TPanel : public QWidget
+{
 public:
     explicit TPanel(QWidget* parent = nullptr);
 

@@ -5,7 +5,8 @@
 #include <random>
 #include <utility>
 
-namespace {
+namespace
+{
 
 std::mt19937& engine()
 {

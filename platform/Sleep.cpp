@@ -5,7 +5,8 @@
 #include <thread>
 #include <utility>
 
-namespace {
+namespace
+{
 std::function<void(std::uint32_t)>& hook()
 {
     static std::function<void(std::uint32_t)> h;

@@ -8,7 +8,8 @@
 // A timer whose ticks arrive on the GUI thread. Changing the interval of a
 // running timer starts its wait afresh; enabling a running timer changes
 // nothing.
-class TTimer : public QObject {
+class TTimer : public QObject
+{
 public:
     explicit TTimer(QObject* owner, int interval = 1000);
 

@@ -43,7 +43,14 @@ inline TColor FromQColor(const QColor& c)
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
-enum class TShiftFlag { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32 };
+enum class TShiftFlag {
+    ssShift = 1,
+    ssAlt = 2,
+    ssCtrl = 4,
+    ssLeft = 8,
+    ssRight = 16,
+    ssMiddle = 32
+};
 Q_DECLARE_FLAGS(TShiftState, TShiftFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TShiftState)
 
@@ -51,7 +58,8 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TShiftState)
 enum TCursor : int { crDefault = 0, crDrag = -12, crHandPoint = -21 };
 
 // Key codes the game's key handling speaks in.
-namespace vk {
+namespace vk
+{
 constexpr std::uint16_t Delete = 46;
 constexpr std::uint16_t F1 = 112;
 constexpr std::uint16_t F2 = 113;
@@ -61,7 +69,8 @@ constexpr std::uint16_t F10 = 121;
 // A failure of the windowing layer (a picture that cannot be made, a bad
 // index); the game's handlers catch it where they must, the application's
 // loop shows it otherwise.
-class EPlatformError : public std::runtime_error {
+class EPlatformError : public std::runtime_error
+{
 public:
     using std::runtime_error::runtime_error;
 };

@@ -17,12 +17,15 @@
 // advances by at least one node or header, and nothing is read whole except
 // the one section, whose size is capped.
 
-namespace versioninfo {
-namespace {
+namespace versioninfo
+{
+namespace
+{
 
 // ---- Reading the ELF file ------------------------------------------------
 
-class Source {
+class Source
+{
 public:
     virtual ~Source() = default;
     virtual std::uint64_t size() const = 0;
@@ -36,7 +39,8 @@ protected:
     }
 };
 
-class MemorySource final : public Source {
+class MemorySource final : public Source
+{
 public:
     MemorySource(const unsigned char* data, std::size_t size) : data_(data), size_(size) {}
     std::uint64_t size() const override { return size_; }
@@ -54,14 +58,16 @@ private:
     std::size_t size_;
 };
 
-class FileSource final : public Source {
+class FileSource final : public Source
+{
 public:
     explicit FileSource(const char* path)
     {
         // Non-blocking so that a path naming a FIFO cannot hang the caller;
         // only regular files are read.
         fd_ = ::open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-        struct stat st {};
+        struct stat st {
+        };
         if (fd_ < 0 || ::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) {
             close();
             return;
@@ -84,7 +90,7 @@ public:
             if (got < 0 && errno == EINTR)
                 continue;
             if (got <= 0)
-                return false;  // an error, or the file shrank under us
+                return false; // an error, or the file shrank under us
             out += got;
             offset += static_cast<std::uint64_t>(got);
             len -= static_cast<std::size_t>(got);
@@ -107,7 +113,7 @@ constexpr unsigned char kElfMagic[4] = {0x7F, 'E', 'L', 'F'};
 constexpr unsigned char kClass32 = 1, kClass64 = 2;
 constexpr unsigned char kLittleEndian = 1, kBigEndian = 2;
 constexpr std::uint32_t kSectionNoBits = 8;
-constexpr std::uint32_t kExtendedIndex = 0xFFFF;  // shstrndx kept in section 0
+constexpr std::uint32_t kExtendedIndex = 0xFFFF; // shstrndx kept in section 0
 // Far more than any program has; beyond it the table is not ours to walk.
 constexpr std::uint64_t kMaxSections = 0xFFFF;
 
@@ -178,7 +184,7 @@ std::optional<SectionHeader> findVersionSection(const Source& src)
 
     const bool be = elf.bigEndian;
     const std::uint64_t shoff = elf.is64 ? field(eh + 0x28, 8, be) : field(eh + 0x20, 4, be);
-    const std::size_t tail = elf.is64 ? 0x3A : 0x2E;  // shentsize, shnum, shstrndx
+    const std::size_t tail = elf.is64 ? 0x3A : 0x2E; // shentsize, shnum, shstrndx
     const std::uint64_t shentsize = field(eh + tail, 2, be);
     std::uint64_t shnum = field(eh + tail + 2, 2, be);
     std::uint64_t shstrndx = field(eh + tail + 4, 2, be);
@@ -197,15 +203,15 @@ std::optional<SectionHeader> findVersionSection(const Source& src)
             shstrndx = first->link;
     }
     // The whole table must be in the file; this also bounds the loop below.
-    if (shnum == 0 || shnum > kMaxSections || shstrndx >= shnum
-        || shnum > (src.size() - shoff) / shentsize)
+    if (shnum == 0 || shnum > kMaxSections || shstrndx >= shnum ||
+        shnum > (src.size() - shoff) / shentsize)
         return std::nullopt;
 
     const auto names = readSection(src, elf, shoff, shentsize, shstrndx);
     if (!names || names->type == kSectionNoBits)
         return std::nullopt;
 
-    constexpr std::size_t wanted = sizeof kSectionName;  // with its terminator
+    constexpr std::size_t wanted = sizeof kSectionName; // with its terminator
     for (std::uint64_t i = 0; i < shnum; ++i) {
         const auto section = readSection(src, elf, shoff, shentsize, i);
         if (!section)
@@ -219,7 +225,8 @@ std::optional<SectionHeader> findVersionSection(const Source& src)
         if (std::memcmp(name, kSectionName, wanted) != 0)
             continue;
         // The first section of that name decides.
-        if (section->type == kSectionNoBits || section->size == 0 || section->size > kMaxSectionSize)
+        if (section->type == kSectionNoBits || section->size == 0 ||
+            section->size > kMaxSectionSize)
             return std::nullopt;
         return section;
     }
@@ -242,7 +249,7 @@ std::vector<unsigned char> blockFromSource(const Source& src)
 
 // ---- Walking the block ---------------------------------------------------
 
-constexpr std::size_t kNodeHeader = 6;  // wLength, wValueLength, wType
+constexpr std::size_t kNodeHeader = 6; // wLength, wValueLength, wType
 constexpr std::size_t kFixedInfoSize = 52;
 constexpr std::uint32_t kFixedSignature = 0xFEEF04BD;
 
@@ -283,7 +290,7 @@ std::optional<Node> parseNode(const unsigned char* raw, std::size_t limit, std::
     std::size_t p = n.keyStart;
     while (true) {
         if (n.end - p < 2)
-            return std::nullopt;  // the key has no terminator inside the node
+            return std::nullopt; // the key has no terminator inside the node
         if (le16(raw + p) == 0)
             break;
         p += 2;
@@ -319,7 +326,7 @@ std::optional<Node> findChild(const unsigned char* raw, const Node& parent, std:
     while (at < parent.end) {
         const auto child = parseNode(raw, parent.end, at);
         if (!child)
-            return std::nullopt;  // a damaged child hides the rest of its siblings
+            return std::nullopt; // a damaged child hides the rest of its siblings
         if (keyIs(raw, *child, name))
             return child;
         at = align4(child->end);
@@ -343,7 +350,7 @@ std::optional<Node> parseRoot(const unsigned char* raw, std::size_t size)
 // 3u + 1 bytes and owns [2o, 2o + 4u) there; values never overlap in the raw
 // block, so their copies never overlap either, and every text handed out
 // stays valid while the block lives.
-constexpr std::uint32_t kBlockMagic = 0x31425650;  // "PVB1"
+constexpr std::uint32_t kBlockMagic = 0x31425650; // "PVB1"
 constexpr std::size_t kBlockHeader = 8;
 
 std::size_t textAreaSize(std::size_t rawSize)
@@ -369,7 +376,7 @@ std::size_t toUtf8(const unsigned char* value, std::size_t units, char* out, std
             }
         }
         if (cp >= 0xD800 && cp <= 0xDFFF)
-            cp = 0xFFFD;  // an unpaired surrogate
+            cp = 0xFFFD; // an unpaired surrogate
         unsigned char bytes[4];
         std::size_t len;
         if (cp < 0x80) {
@@ -461,7 +468,8 @@ bool FillBlock(const unsigned char* raw, std::size_t rawSize, void* block, std::
     return true;
 }
 
-namespace {
+namespace
+{
 
 int query(const void* block, const char* subBlock, void** buffer, std::uint32_t* length)
 {
@@ -500,7 +508,7 @@ int query(const void* block, const char* subBlock, void** buffer, std::uint32_t*
         if (node->valueBytes < kFixedInfoSize)
             return 0;
         std::memcpy(&signature, raw + node->valueStart, sizeof signature);
-        if (signature != kFixedSignature)  // little-endian host, like the block
+        if (signature != kFixedSignature) // little-endian host, like the block
             return 0;
         *buffer = const_cast<unsigned char*>(raw + node->valueStart);
         *length = static_cast<std::uint32_t>(node->valueBytes);
@@ -519,7 +527,8 @@ int query(const void* block, const char* subBlock, void** buffer, std::uint32_t*
     char* area = reinterpret_cast<char*>(const_cast<unsigned char*>(raw + rawSize));
     const std::size_t at = 2 * node->valueStart;
     const std::size_t units = node->valueBytes / 2;
-    const std::size_t room = std::min(std::max<std::size_t>(4 * units, 1), textAreaSize(rawSize) - at);
+    const std::size_t room =
+        std::min(std::max<std::size_t>(4 * units, 1), textAreaSize(rawSize) - at);
     const std::size_t written = toUtf8(raw + node->valueStart, units, area + at, room);
     if (written == 0)
         return 0;

@@ -36,7 +36,8 @@ void* GlobalAlloc(std::uint32_t flags, std::size_t bytes);
 void* GlobalFree(void* block);
 
 // The parts underneath, for the tests and the fuzzers.
-namespace versioninfo {
+namespace versioninfo
+{
 
 inline constexpr char kSectionName[] = ".pasyans_version";
 // Larger sections are not version blocks of ours and are not read.

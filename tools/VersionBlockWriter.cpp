@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <stdexcept>
 
-namespace versionblock {
-namespace {
+namespace versionblock
+{
+namespace
+{
 
 constexpr std::uint32_t kFixedSignature = 0xFEEF04BD;
 constexpr std::uint32_t kFixedStructVersion = 0x00010000;
@@ -44,7 +46,7 @@ void padTo32(std::vector<unsigned char>& out)
 void serializeInto(std::vector<unsigned char>& out, const Node& node)
 {
     const std::size_t start = out.size();
-    put16(out, 0);  // wLength, known at the end
+    put16(out, 0); // wLength, known at the end
     put16(out, node.valueLength);
     put16(out, node.text ? 1 : 0);
     for (char16_t c : node.key)
@@ -89,8 +91,8 @@ std::optional<Version> ParseVersion(std::string_view text)
 
 std::string ToString(const Version& version)
 {
-    return std::to_string(version.part[0]) + '.' + std::to_string(version.part[1]) + '.'
-           + std::to_string(version.part[2]) + '.' + std::to_string(version.part[3]);
+    return std::to_string(version.part[0]) + '.' + std::to_string(version.part[1]) + '.' +
+           std::to_string(version.part[2]) + '.' + std::to_string(version.part[3]);
 }
 
 std::u16string Utf8ToUtf16(std::string_view text)
@@ -189,12 +191,12 @@ std::vector<unsigned char> FixedFileInfo(const Version& file, const Version& pro
     put32(out, high(product));
     put32(out, low(product));
     put32(out, kFlagsMask);
-    put32(out, 0);  // flags: a release build
+    put32(out, 0); // flags: a release build
     put32(out, kOsUnknown);
     put32(out, kTypeApplication);
-    put32(out, 0);  // subtype
-    put32(out, 0);  // date, high
-    put32(out, 0);  // date, low
+    put32(out, 0); // subtype
+    put32(out, 0); // date, high
+    put32(out, 0); // date, low
     return out;
 }
 
@@ -217,7 +219,8 @@ Node VersionTree(const Version& version, const std::vector<StringTable>& tables,
         put16(pairs, t.language);
         put16(pairs, t.codePage);
     }
-    root.children.push_back(GroupNode("VarFileInfo", {BinaryNode("Translation", std::move(pairs))}));
+    root.children.push_back(
+        GroupNode("VarFileInfo", {BinaryNode("Translation", std::move(pairs))}));
     return root;
 }
 

@@ -12,13 +12,14 @@
 // wLength, wValueLength, wType, a zero-terminated UTF-16LE key, padding to
 // 32 bits, the value, padding, then the children. Used by the build-time
 // generator and by the tests, which also need blocks that are odd on purpose.
-namespace versionblock {
+namespace versionblock
+{
 
 struct Node {
     std::u16string key;
-    bool text = false;                 // wType: 1 for text, 0 for binary
-    std::vector<unsigned char> value;  // the value's bytes as stored
-    std::uint16_t valueLength = 0;     // wValueLength as stored
+    bool text = false;                // wType: 1 for text, 0 for binary
+    std::vector<unsigned char> value; // the value's bytes as stored
+    std::uint16_t valueLength = 0;    // wValueLength as stored
     std::vector<Node> children;
 };
 
@@ -33,7 +34,7 @@ struct Translation {
 
 struct StringTable {
     Translation translation;
-    std::vector<std::pair<std::string, std::string>> strings;  // UTF-8 key, value
+    std::vector<std::pair<std::string, std::string>> strings; // UTF-8 key, value
 };
 
 // "1.2.3.4" (one to four parts, each 0 to 65535); nullopt if malformed.

@@ -15,7 +15,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 std::string windowName(Display* d, Window w)
 {
@@ -63,9 +64,9 @@ int main(int argc, char** argv)
         XEvent event;
         XNextEvent(d, &event);
         if (event.type == MapNotify && windowName(d, event.xmap.window) == argv[1])
-            mappedMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                                 start)
-                           .count();
+            mappedMs =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count();
     }
     // Let it settle so that the memory figure includes the first paint.
     usleep(500 * 1000);

@@ -7,9 +7,11 @@
 
 #include <QPainter>
 
-namespace art {
+namespace art
+{
 
-namespace {
+namespace
+{
 
 // The card's outline: a rectangle whose corners are cut diagonally by two
 // pixels at the natural size. inside() is the outlined area, interior() what
@@ -19,21 +21,20 @@ struct Outline {
     bool inside(int x, int y) const
     {
         const int cut = 2 * s;
-        return x + y >= cut && (w - 1 - x) + y >= cut && x + (h - 1 - y) >= cut
-               && (w - 1 - x) + (h - 1 - y) >= cut;
+        return x + y >= cut && (w - 1 - x) + y >= cut && x + (h - 1 - y) >= cut &&
+               (w - 1 - x) + (h - 1 - y) >= cut;
     }
     bool interior(int x, int y) const
     {
         // One step of s along the straight edges, and a diagonal band that
         // stays 8-connected (one pixel wide at the natural size).
         const int cut = 2 * s + 2 * s - 1;
-        return x >= s && y >= s && x < w - s && y < h - s && x + y >= cut
-               && (w - 1 - x) + y >= cut && x + (h - 1 - y) >= cut
-               && (w - 1 - x) + (h - 1 - y) >= cut;
+        return x >= s && y >= s && x < w - s && y < h - s && x + y >= cut &&
+               (w - 1 - x) + y >= cut && x + (h - 1 - y) >= cut && (w - 1 - x) + (h - 1 - y) >= cut;
     }
 };
 
-void drawOutline(QImage &card, int s, QColor outside)
+void drawOutline(QImage& card, int s, QColor outside)
 {
     const Outline o{card.width(), card.height(), s};
     for (int y = 0; y < card.height(); ++y)
@@ -47,13 +48,13 @@ void drawOutline(QImage &card, int s, QColor outside)
 
 // The rank letter and small pip in the top-left corner: pixel by pixel at the
 // natural size, outlines at double size.
-void drawIndexPixels(QImage &layer, Rank rank, Suit suit)
+void drawIndexPixels(QImage& layer, Rank rank, Suit suit)
 {
     drawLetterPixels(layer, 3, 4, rank, suitColour(suit));
     drawPipPixels(layer, 3, 15, suit, suitColour(suit));
 }
 
-void drawIndexOutlines(QPainter &p, Rank rank, Suit suit)
+void drawIndexOutlines(QPainter& p, Rank rank, Suit suit)
 {
     const QColor colour = suitColour(suit);
     p.save();

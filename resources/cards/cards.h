@@ -3,7 +3,8 @@
 
 #include <QImage>
 
-namespace art {
+namespace art
+{
 
 // Size of one card picture at the natural scale, and the sheet layout: four
 // pictures to a row in index order, room for twenty, seventeen used.

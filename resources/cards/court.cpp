@@ -6,14 +6,15 @@
 #include <QPolygonF>
 #include <initializer_list>
 
-namespace art {
+namespace art
+{
 
 QColor suitColour(Suit suit)
 {
     return suit == Hearts || suit == Diamonds ? kRed : kBlack;
 }
 
-void fillSuit(QPainter &p, Suit suit, double cx, double cy, double width, QColor colour)
+void fillSuit(QPainter& p, Suit suit, double cx, double cy, double width, QColor colour)
 {
     p.save();
     p.translate(cx, cy);
@@ -24,13 +25,15 @@ void fillSuit(QPainter &p, Suit suit, double cx, double cy, double width, QColor
     p.restore();
 }
 
-namespace {
+namespace
+{
 
 // Small drawing vocabulary in the half's coordinates: every part is a filled
 // shape with a black outline, as on a printed court card.
-class Pen {
+class Pen
+{
 public:
-    Pen(QPainter &p, bool fine) : p_(p), fine_(fine) {}
+    Pen(QPainter& p, bool fine) : p_(p), fine_(fine) {}
 
     QPen outline() const
     {
@@ -39,7 +42,7 @@ public:
         return pen;
     }
 
-    void shape(const QPainterPath &path, QColor fill)
+    void shape(const QPainterPath& path, QColor fill)
     {
         p_.setPen(outline());
         p_.setBrush(fill);
@@ -84,16 +87,16 @@ public:
         p_.drawRect(QRectF(x, y, w, h));
     }
 
-    QPainter &painter() { return p_; }
+    QPainter& painter() { return p_; }
     bool fine() const { return fine_; }
 
 private:
-    QPainter &p_;
+    QPainter& p_;
     bool fine_;
 };
 
 // The face seen from the front: eyes, brows, nose and mouth.
-void face(Pen &d, double cx, double cy, bool lips)
+void face(Pen& d, double cx, double cy, bool lips)
 {
     d.ellipse(cx, cy, 5.0, 5.5, kWhite);
     d.dot(cx - 3, cy - 1, kBlack);
@@ -107,7 +110,7 @@ void face(Pen &d, double cx, double cy, bool lips)
 
 // The garment runs out under the frame on both sides and past the middle,
 // where it meets its turned twin.
-void robe(Pen &d, QColor colour)
+void robe(Pen& d, QColor colour)
 {
     QPainterPath path;
     path.moveTo(-1, 40);
@@ -122,36 +125,41 @@ void robe(Pen &d, QColor colour)
 
 // The right arm (on the viewer's side) ends in a gold cuff and a hand at
 // (x, y) that holds whatever stands there.
-void handAt(Pen &d, double x, double y)
+void handAt(Pen& d, double x, double y)
 {
     d.poly({{x - 5, y - 2.5}, {x - 1.5, y - 2}, {x - 1.5, y + 2}, {x - 5, y + 1.5}}, kYellow);
     d.ellipse(x, y, 2.0, 2.0, kWhite);
 }
 
 // A gold band down the left sleeve with black chevrons.
-void sleeveBand(Pen &d)
+void sleeveBand(Pen& d)
 {
     d.poly({{-1, 31}, {8, 24}, {10.5, 26.5}, {-1, 35}}, kYellow);
     d.line({{2, 30.5}, {4, 31.5}, {5, 29}});
     d.line({{5.5, 28}, {7.5, 29}, {8.5, 26.5}});
 }
 
-void ermine(Pen &d, std::initializer_list<QPointF> outline, std::initializer_list<QPointF> spots)
+void ermine(Pen& d, std::initializer_list<QPointF> outline, std::initializer_list<QPointF> spots)
 {
     d.poly(outline, kWhite);
     for (QPointF s : spots)
         d.dot(s.x(), s.y(), kBlack);
 }
 
-void crown(Pen &d, double top, double bottom, double left, double right)
+void crown(Pen& d, double top, double bottom, double left, double right)
 {
     const double mid = (left + right) / 2;
-    d.poly({{left, bottom}, {left, top + 1}, {left + 3.5, top + 4}, {mid, top},
-            {right - 3.5, top + 4}, {right, top + 1}, {right, bottom}},
+    d.poly({{left, bottom},
+            {left, top + 1},
+            {left + 3.5, top + 4},
+            {mid, top},
+            {right - 3.5, top + 4},
+            {right, top + 1},
+            {right, bottom}},
            kYellow);
 }
 
-void king(Pen &d)
+void king(Pen& d)
 {
     // The sword stands behind the king, its hilt in his hand.
     d.poly({{37, 4}, {38.5, 0.8}, {40, 4}, {40, 28}, {37, 28}}, kSilver);
@@ -161,10 +169,8 @@ void king(Pen &d)
     sleeveBand(d);
     // Gold front between two ermine strips, and a gold belt at the waist.
     d.poly({{18, 24}, {27, 24}, {28.5, 40}, {16.5, 40}}, kYellow);
-    ermine(d, {{14.5, 24}, {18, 24}, {16.5, 40}, {12.5, 40}},
-           {{15.5, 27}, {14.5, 32}, {14, 36}});
-    ermine(d, {{27, 24}, {30.5, 24}, {32.5, 40}, {28.5, 40}},
-           {{29, 27}, {29.5, 32}, {30.5, 36}});
+    ermine(d, {{14.5, 24}, {18, 24}, {16.5, 40}, {12.5, 40}}, {{15.5, 27}, {14.5, 32}, {14, 36}});
+    ermine(d, {{27, 24}, {30.5, 24}, {32.5, 40}, {28.5, 40}}, {{29, 27}, {29.5, 32}, {30.5, 36}});
     d.poly({{22.5, 26}, {25, 29}, {22.5, 32}, {20, 29}}, kBlue);
     d.dot(22, 28.5, kYellow);
     d.poly({{10, 37}, {35, 37}, {35, 40}, {10, 40}}, kYellow);
@@ -212,7 +218,7 @@ void king(Pen &d)
     d.dot(22, 3, kRed);
 }
 
-void queen(Pen &d)
+void queen(Pen& d)
 {
     // Veil falling from the crown to the shoulders.
     QPainterPath veil;
@@ -261,7 +267,7 @@ void queen(Pen &d)
     d.dot(26, 6, kBlue);
 }
 
-void jack(Pen &d)
+void jack(Pen& d)
 {
     // Halberd at his side: shaft, spear point and axe blade.
     d.poly({{37.5, 8}, {39.5, 8}, {39.5, 40}, {37.5, 40}}, kOlive);
@@ -320,14 +326,21 @@ void jack(Pen &d)
 
 } // namespace
 
-void drawCourtHalf(QPainter &p, Rank rank, Suit suit, bool fine)
+void drawCourtHalf(QPainter& p, Rank rank, Suit suit, bool fine)
 {
     Pen d(p, fine);
     switch (rank) {
-    case King: king(d); break;
-    case Queen: queen(d); break;
-    case Jack: jack(d); break;
-    case Ace: return;
+    case King:
+        king(d);
+        break;
+    case Queen:
+        queen(d);
+        break;
+    case Jack:
+        jack(d);
+        break;
+    case Ace:
+        return;
     }
     // The suit once more inside the frame, where a fanned hand shows it.
     if (fine) {

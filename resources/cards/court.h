@@ -6,7 +6,8 @@
 #include "glyphs.h"
 #include "shapes.h"
 
-namespace art {
+namespace art
+{
 
 // The picture inside a court card's frame is two identical halves turned
 // 180 degrees against each other; this is the size of one half in card pixels.
@@ -17,10 +18,10 @@ inline constexpr int kHalfHeight = 39;
 // already scaled so that one unit is one pixel of the natural-size card.
 // fine is true when the painter draws at more than one pixel per unit, where
 // outlines can be thinner than a unit.
-void drawCourtHalf(QPainter &p, Rank rank, Suit suit, bool fine);
+void drawCourtHalf(QPainter& p, Rank rank, Suit suit, bool fine);
 
 // Fills a suit symbol centred at (cx, cy) and width units wide.
-void fillSuit(QPainter &p, Suit suit, double cx, double cy, double width, QColor colour);
+void fillSuit(QPainter& p, Suit suit, double cx, double cy, double width, QColor colour);
 
 QColor suitColour(Suit suit);
 

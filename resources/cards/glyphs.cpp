@@ -3,89 +3,35 @@
 
 #include <array>
 
-namespace art {
+namespace art
+{
 
-namespace {
+namespace
+{
 
-using Letter = std::array<const char *, kLetterHeight>;
-using Pip = std::array<const char *, kPipHeight>;
+using Letter = std::array<const char*, kLetterHeight>;
+using Pip = std::array<const char*, kPipHeight>;
 
 const std::array<Letter, 4> kLetters = {{
-    {"..XXX..",
-     ".XX.XX.",
-     "XX...XX",
-     "XX...XX",
-     "XX...XX",
-     "XXXXXXX",
-     "XX...XX",
-     "XX...XX",
+    {"..XXX..", ".XX.XX.", "XX...XX", "XX...XX", "XX...XX", "XXXXXXX", "XX...XX", "XX...XX",
      "XX...XX"},
-    {"XX...XX",
-     "XX..XX.",
-     "XX.XX..",
-     "XXXX...",
-     "XXX....",
-     "XXXX...",
-     "XX.XX..",
-     "XX..XX.",
+    {"XX...XX", "XX..XX.", "XX.XX..", "XXXX...", "XXX....", "XXXX...", "XX.XX..", "XX..XX.",
      "XX...XX"},
-    {".XXXXX.",
-     "XX...XX",
-     "XX...XX",
-     "XX...XX",
-     "XX...XX",
-     "XX.X.XX",
-     "XX..XX.",
-     ".XXXXX.",
+    {".XXXXX.", "XX...XX", "XX...XX", "XX...XX", "XX...XX", "XX.X.XX", "XX..XX.", ".XXXXX.",
      ".....XX"},
-    {"...XXXX",
-     ".....XX",
-     ".....XX",
-     ".....XX",
-     ".....XX",
-     ".....XX",
-     "XX...XX",
-     "XX...XX",
+    {"...XXXX", ".....XX", ".....XX", ".....XX", ".....XX", ".....XX", "XX...XX", "XX...XX",
      ".XXXXX."},
 }};
 
 const std::array<Pip, 4> kPips = {{
-    {"..XXX..",
-     ".XXXXX.",
-     "..XXX..",
-     "XX.X.XX",
-     "XXXXXXX",
-     "XX.X.XX",
-     "...X...",
-     "..XXX.."},
-    {"...X...",
-     "..XXX..",
-     ".XXXXX.",
-     "XXXXXXX",
-     "XXXXXXX",
-     "XX.X.XX",
-     "...X...",
-     "..XXX.."},
-    {".XX.XX.",
-     "XXXXXXX",
-     "XXXXXXX",
-     "XXXXXXX",
-     ".XXXXX.",
-     "..XXX..",
-     "...X...",
-     "......."},
-    {"...X...",
-     "..XXX..",
-     ".XXXXX.",
-     "XXXXXXX",
-     ".XXXXX.",
-     "..XXX..",
-     "...X...",
-     "......."},
+    {"..XXX..", ".XXXXX.", "..XXX..", "XX.X.XX", "XXXXXXX", "XX.X.XX", "...X...", "..XXX.."},
+    {"...X...", "..XXX..", ".XXXXX.", "XXXXXXX", "XXXXXXX", "XX.X.XX", "...X...", "..XXX.."},
+    {".XX.XX.", "XXXXXXX", "XXXXXXX", "XXXXXXX", ".XXXXX.", "..XXX..", "...X...", "......."},
+    {"...X...", "..XXX..", ".XXXXX.", "XXXXXXX", ".XXXXX.", "..XXX..", "...X...", "......."},
 }};
 
 template <std::size_t N>
-void blit(QImage &image, int x, int y, const std::array<const char *, N> &rows, QColor colour)
+void blit(QImage& image, int x, int y, const std::array<const char*, N>& rows, QColor colour)
 {
     for (int row = 0; row < int(N); ++row)
         for (int col = 0; rows[row][col]; ++col)
@@ -95,12 +41,12 @@ void blit(QImage &image, int x, int y, const std::array<const char *, N> &rows, 
 
 } // namespace
 
-void drawLetterPixels(QImage &image, int x, int y, Rank rank, QColor colour)
+void drawLetterPixels(QImage& image, int x, int y, Rank rank, QColor colour)
 {
     blit(image, x, y, kLetters[rank], colour);
 }
 
-void drawPipPixels(QImage &image, int x, int y, Suit suit, QColor colour)
+void drawPipPixels(QImage& image, int x, int y, Suit suit, QColor colour)
 {
     blit(image, x, y, kPips[suit], colour);
 }

@@ -9,22 +9,24 @@
 #include <QStringList>
 #include <vector>
 
-namespace art {
+namespace art
+{
 
-namespace {
+namespace
+{
 
 struct Part {
     enum Kind { Symbol, Eye } kind;
-    Suit suit;       // Symbol only
-    double x, y;     // Symbol: centre; Eye: centre
-    double a, b;     // Symbol: scale of the -50..50 box; Eye: radii
+    Suit suit;   // Symbol only
+    double x, y; // Symbol: centre; Eye: centre
+    double a, b; // Symbol: scale of the -50..50 box; Eye: radii
     QColor colour;
 };
 
 const double kSymbolScale = 0.145;
 
 // Eyes sit on pixel corners with radii that give two by two pixels at 32.
-const std::vector<Part> &iconParts()
+const std::vector<Part>& iconParts()
 {
     static const std::vector<Part> parts = {
         {Part::Symbol, Spades, 8, 8.5, kSymbolScale, 0, kBlack},
@@ -47,15 +49,22 @@ QString iconSvg()
     out << QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")
         << QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" "
                           "viewBox=\"0 0 32 32\">");
-    for (const Part &part : iconParts()) {
+    for (const Part& part : iconParts()) {
         const QString fill = part.colour.name();
         if (part.kind == Part::Symbol) {
             out << QStringLiteral("<g fill=\"%1\" transform=\"translate(%2 %3) scale(%4)\">")
-                       .arg(fill).arg(part.x).arg(part.y).arg(part.a)
+                       .arg(fill)
+                       .arg(part.x)
+                       .arg(part.y)
+                       .arg(part.a)
                 << suitSvg(part.suit) << QStringLiteral("</g>");
         } else {
             out << QStringLiteral("<ellipse fill=\"%1\" cx=\"%2\" cy=\"%3\" rx=\"%4\" ry=\"%5\"/>")
-                       .arg(fill).arg(part.x).arg(part.y).arg(part.a).arg(part.b);
+                       .arg(fill)
+                       .arg(part.x)
+                       .arg(part.y)
+                       .arg(part.a)
+                       .arg(part.b);
         }
     }
     out << QStringLiteral("</svg>") << QString();
@@ -71,7 +80,7 @@ QImage drawIcon(int size)
         QPainter p(&icon);
         p.setRenderHint(QPainter::Antialiasing, smooth);
         p.scale(size / 32.0, size / 32.0);
-        for (const Part &part : iconParts()) {
+        for (const Part& part : iconParts()) {
             if (part.kind == Part::Symbol) {
                 fillSuit(p, part.suit, part.x, part.y, 100 * part.a, part.colour);
             } else {

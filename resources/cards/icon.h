@@ -4,7 +4,8 @@
 #include <QImage>
 #include <QString>
 
-namespace art {
+namespace art
+{
 
 // The application icon: the four suits, one in each quarter of a 32-unit
 // square. Both the SVG text and the pictures come from one list of parts.

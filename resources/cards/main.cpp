@@ -9,9 +9,10 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-namespace {
+namespace
+{
 
-bool save(const QImage &image, const QDir &dir, const QString &name)
+bool save(const QImage& image, const QDir& dir, const QString& name)
 {
     if (image.save(dir.filePath(name), "PNG"))
         return true;
@@ -21,7 +22,7 @@ bool save(const QImage &image, const QDir &dir, const QString &name)
 
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     if (argc != 2) {
@@ -41,8 +42,8 @@ int main(int argc, char **argv)
         ok = save(art::drawIcon(size), dir, QStringLiteral("mainicon-%1.png").arg(size)) && ok;
 
     QFile svg(dir.filePath(QStringLiteral("mainicon.svg")));
-    if (!svg.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || svg.write(art::iconSvg().toUtf8()) < 0) {
+    if (!svg.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        svg.write(art::iconSvg().toUtf8()) < 0) {
         std::fprintf(stderr, "gen_cards: cannot write %s\n", qPrintable(svg.fileName()));
         ok = false;
     }

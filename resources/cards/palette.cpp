@@ -3,9 +3,10 @@
 
 #include <limits>
 
-namespace art {
+namespace art
+{
 
-void quantise(QImage &image, const QRect &rect)
+void quantise(QImage& image, const QRect& rect)
 {
     const QRect r = rect.intersected(image.rect());
     for (int y = r.top(); y <= r.bottom(); ++y) {

@@ -5,9 +5,11 @@
 #include <cctype>
 #include <cstdlib>
 
-namespace art {
+namespace art
+{
 
-namespace {
+namespace
+{
 
 const std::vector<Primitive> kClub = {
     {Primitive::Circle, nullptr, 0, -25, 23},
@@ -18,48 +20,49 @@ const std::vector<Primitive> kClub = {
 };
 
 const std::vector<Primitive> kSpade = {
-    {Primitive::Path,
-     "M 0 -50 C -16 -26 -50 -12 -50 12 C -50 27 -40 35 -28 35 "
-     "C -17 35 -10 29 -5 21 C -6 33 -12 42 -24 49 L 24 49 "
-     "C 12 42 6 33 5 21 C 10 29 17 35 28 35 C 40 35 50 27 50 12 "
-     "C 50 -12 16 -26 0 -50 Z"},
+    {Primitive::Path, "M 0 -50 C -16 -26 -50 -12 -50 12 C -50 27 -40 35 -28 35 "
+                      "C -17 35 -10 29 -5 21 C -6 33 -12 42 -24 49 L 24 49 "
+                      "C 12 42 6 33 5 21 C 10 29 17 35 28 35 C 40 35 50 27 50 12 "
+                      "C 50 -12 16 -26 0 -50 Z"},
 };
 
 const std::vector<Primitive> kHeart = {
-    {Primitive::Path,
-     "M 0 -26 C -6 -42 -18 -48 -29 -48 C -42 -48 -50 -37 -50 -24 "
-     "C -50 0 -22 20 0 48 C 22 20 50 0 50 -24 "
-     "C 50 -37 42 -48 29 -48 C 18 -48 6 -42 0 -26 Z"},
+    {Primitive::Path, "M 0 -26 C -6 -42 -18 -48 -29 -48 C -42 -48 -50 -37 -50 -24 "
+                      "C -50 0 -22 20 0 48 C 22 20 50 0 50 -24 "
+                      "C 50 -37 42 -48 29 -48 C 18 -48 6 -42 0 -26 Z"},
 };
 
 const std::vector<Primitive> kDiamond = {
-    {Primitive::Path,
-     "M 0 -50 C 10 -32 22 -16 38 0 C 22 16 10 32 0 50 "
-     "C -10 32 -22 16 -38 0 C -22 -16 -10 -32 0 -50 Z"},
+    {Primitive::Path, "M 0 -50 C 10 -32 22 -16 38 0 C 22 16 10 32 0 50 "
+                      "C -10 32 -22 16 -38 0 C -22 -16 -10 -32 0 -50 Z"},
 };
 
 } // namespace
 
-const std::vector<Primitive> &suitShape(Suit suit)
+const std::vector<Primitive>& suitShape(Suit suit)
 {
     switch (suit) {
-    case Clubs: return kClub;
-    case Spades: return kSpade;
-    case Hearts: return kHeart;
-    case Diamonds: break;
+    case Clubs:
+        return kClub;
+    case Spades:
+        return kSpade;
+    case Hearts:
+        return kHeart;
+    case Diamonds:
+        break;
     }
     return kDiamond;
 }
 
-QPainterPath parsePathData(const char *d)
+QPainterPath parsePathData(const char* d)
 {
     QPainterPath path;
-    const char *p = d;
+    const char* p = d;
     char command = 'M';
     auto number = [&p]() {
         while (*p == ' ' || *p == ',')
             ++p;
-        char *end = nullptr;
+        char* end = nullptr;
         const double v = std::strtod(p, &end);
         p = end;
         return v;
@@ -84,8 +87,8 @@ QPainterPath parsePathData(const char *d)
             break;
         }
         case 'C': {
-            const double x1 = number(), y1 = number(), x2 = number(), y2 = number(),
-                         x = number(), y = number();
+            const double x1 = number(), y1 = number(), x2 = number(), y2 = number(), x = number(),
+                         y = number();
             path.cubicTo(x1, y1, x2, y2, x, y);
             break;
         }
@@ -103,7 +106,7 @@ QPainterPath suitPath(Suit suit)
 {
     QPainterPath whole;
     whole.setFillRule(Qt::WindingFill);
-    for (const Primitive &p : suitShape(suit)) {
+    for (const Primitive& p : suitShape(suit)) {
         QPainterPath part;
         if (p.kind == Primitive::Circle)
             part.addEllipse(QPointF(p.cx, p.cy), p.r, p.r);
@@ -117,10 +120,12 @@ QPainterPath suitPath(Suit suit)
 QString suitSvg(Suit suit)
 {
     QStringList parts;
-    for (const Primitive &p : suitShape(suit)) {
+    for (const Primitive& p : suitShape(suit)) {
         if (p.kind == Primitive::Circle)
             parts << QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"%3\"/>")
-                         .arg(p.cx).arg(p.cy).arg(p.r);
+                         .arg(p.cx)
+                         .arg(p.cy)
+                         .arg(p.r);
         else
             parts << QStringLiteral("<path d=\"%1\"/>").arg(QLatin1String(p.d));
     }

@@ -8,24 +8,25 @@
 // The suit symbols as plain vector primitives in a box from -50 to 50 on both
 // axes (y grows downwards). One set of numbers feeds both the card faces and
 // the hand-written SVG of the icon, so the two can never drift apart.
-namespace art {
+namespace art
+{
 
 enum Suit { Clubs = 0, Spades = 1, Hearts = 2, Diamonds = 3 };
 
 struct Primitive {
     enum Kind { Path, Circle } kind;
     // Path: SVG path data using only absolute M, L, C and Z.
-    const char *d = nullptr;
+    const char* d = nullptr;
     double cx = 0, cy = 0, r = 0;
 };
 
-const std::vector<Primitive> &suitShape(Suit suit);
+const std::vector<Primitive>& suitShape(Suit suit);
 
 // The whole symbol as one filled outline.
 QPainterPath suitPath(Suit suit);
 
 // Parses the small subset of SVG path data the shapes use.
-QPainterPath parsePathData(const char *d);
+QPainterPath parsePathData(const char* d);
 
 // SVG elements for the symbol, without a fill (the caller's group sets it).
 QString suitSvg(Suit suit);

@@ -19,7 +19,8 @@
 #include <cstring>
 #include <memory>
 
-namespace {
+namespace
+{
 
 using versionblock::Node;
 using versionblock::StringTable;
@@ -130,7 +131,8 @@ bool onlyColour(const QImage& pixels, const QRect& cell, TColor colour)
 
 } // namespace
 
-class TestAbout : public QObject {
+class TestAbout : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -187,7 +189,8 @@ void TestAbout::shiftColour_data()
                                   {12, 0xFF000F}, {14, 0xFC003F}, {17, 0xFFFFFF}, {19, 0xFFFFFF},
                                   {22, 0xFFFFFC}, {24, 0x00FFF0}};
     for (int i = 0; i < 10; ++i)
-        QTest::addRow("first tick, letter %d", i + 1) << 65520 << firstTick[i][0] << firstTick[i][1];
+        QTest::addRow("first tick, letter %d", i + 1)
+            << 65520 << firstTick[i][0] << firstTick[i][1];
     QTest::newRow("base advance") << 65520 << 1 << 0x01FFE0;
     QTest::newRow("no shift") << 0x123456 << 0 << 0x123456;
     QTest::newRow("shift taken mod 24") << 65520 << 25 << 0x01FFE0;
@@ -211,7 +214,8 @@ void TestAbout::titleShifts_data()
 {
     QTest::addColumn<int>("letters");
     QTest::addColumn<std::vector<std::int32_t>>("expected");
-    QTest::newRow("ten letters") << 10 << std::vector<std::int32_t>{2, 5, 7, 10, 12, 14, 17, 19, 22, 24};
+    QTest::newRow("ten letters") << 10
+                                 << std::vector<std::int32_t>{2, 5, 7, 10, 12, 14, 17, 19, 22, 24};
     QTest::newRow("one letter") << 1 << std::vector<std::int32_t>{24};
     QTest::newRow("none") << 0 << std::vector<std::int32_t>{};
 }
@@ -238,8 +242,9 @@ void TestAbout::versionCaption_data()
     QTest::addColumn<QString>("expected");
 
     const QString ours = QStringLiteral("Версия 1.1.0.7");
-    QTest::newRow("own resource")
-        << elfWith(blockOf({table(Russian, {{"FileVersion", "1.1.0.7"}})}, {Russian})) << ours;
+    QTest::newRow("own resource") << elfWith(blockOf({table(Russian, {{"FileVersion", "1.1.0.7"}})},
+                                                     {Russian}))
+                                  << ours;
     QTest::newRow("only the first translation counts")
         << elfWith(blockOf({table(Russian, {{"FileVersion", "1.1.0.7"}}),
                             table(English, {{"FileVersion", "9.9.9.9"}})},
@@ -278,12 +283,14 @@ void TestAbout::versionCaption()
     QVERIFY(out.open(QIODevice::WriteOnly));
     out.write(file);
     out.close();
-    QCOMPARE(QString::fromStdString(VersionCaption(QFile::encodeName(path).toStdString())), expected);
+    QCOMPARE(QString::fromStdString(VersionCaption(QFile::encodeName(path).toStdString())),
+             expected);
 }
 
 void TestAbout::gameCarriesItsVersion()
 {
-    QCOMPARE(QString::fromStdString(VersionCaption(PASYANS_GAME_EXE)), QStringLiteral("Версия 1.1.0.7"));
+    QCOMPARE(QString::fromStdString(VersionCaption(PASYANS_GAME_EXE)),
+             QStringLiteral("Версия 1.1.0.7"));
 }
 
 void TestAbout::dialogWindow()
@@ -349,9 +356,11 @@ void TestAbout::labelFonts_data()
     QTest::addColumn<int>("pixelHeight");
     QTest::addColumn<bool>("wordWrap");
     QTest::addColumn<int>("alignment");
-    QTest::newRow("QuarnLabel") << "QuarnLabel" << 16 << true << int(Qt::AlignHCenter | Qt::AlignTop);
+    QTest::newRow("QuarnLabel") << "QuarnLabel" << 16 << true
+                                << int(Qt::AlignHCenter | Qt::AlignTop);
     QTest::newRow("LabelVer") << "LabelVer" << 12 << false << int(Qt::AlignCenter);
-    QTest::newRow("AuthorLabel") << "AuthorLabel" << 11 << true << int(Qt::AlignHCenter | Qt::AlignTop);
+    QTest::newRow("AuthorLabel") << "AuthorLabel" << 11 << true
+                                 << int(Qt::AlignHCenter | Qt::AlignTop);
 }
 
 void TestAbout::labelFonts()
@@ -362,8 +371,8 @@ void TestAbout::labelFonts()
     QFETCH(int, alignment);
     auto dialog = newDialog();
     TLabel* label = name == "QuarnLabel" ? dialog->QuarnLabel
-                    : name == "LabelVer"  ? dialog->LabelVer
-                                          : dialog->AuthorLabel;
+                    : name == "LabelVer" ? dialog->LabelVer
+                                         : dialog->AuthorLabel;
     QCOMPARE(label->font().pixelSize(), pixelHeight);
     QVERIFY(label->font().bold());
     QCOMPARE(label->FontColor(), clYellow);
@@ -381,10 +390,12 @@ void TestAbout::firstFrame()
     const auto shifts = TitleShifts(10);
     for (int i = 0; i < 10; ++i) {
         const TColor colour = ShiftColour(TitleStartColour, shifts[i]);
-        QVERIFY2(hasColour(pixels, QRect(20 * i, 0, 20, 24), colour), qPrintable(QString::number(i)));
+        QVERIFY2(hasColour(pixels, QRect(20 * i, 0, 20, 24), colour),
+                 qPrintable(QString::number(i)));
         // The second line's letters, at 25 to 175, share their colours.
         if (i >= 1 && i <= 7)
-            QVERIFY2(hasColour(pixels, QRect(25 * i, 30, 25, 24), colour), qPrintable(QString::number(i)));
+            QVERIFY2(hasColour(pixels, QRect(25 * i, 30, 25, 24), colour),
+                     qPrintable(QString::number(i)));
     }
     QVERIFY(hasColour(pixels, QRect(120, 0, 20, 24), clWhite));
     QVERIFY(hasColour(pixels, QRect(140, 0, 20, 24), clWhite));
@@ -464,8 +475,10 @@ void TestAbout::creditLabelPointer_data()
     QTest::newRow("bare panel first") << QStringList{"Panel1", "AuthorLabel"} << true << true;
     QTest::newRow("off over the picture") << QStringList{"AuthorLabel", "Image1"} << true << false;
     QTest::newRow("off over the title") << QStringList{"AuthorLabel", "PaintBox1"} << true << false;
-    QTest::newRow("off over the version") << QStringList{"AuthorLabel", "LabelVer"} << true << false;
-    QTest::newRow("off over the heading") << QStringList{"AuthorLabel", "QuarnLabel"} << true << false;
+    QTest::newRow("off over the version")
+        << QStringList{"AuthorLabel", "LabelVer"} << true << false;
+    QTest::newRow("off over the heading")
+        << QStringList{"AuthorLabel", "QuarnLabel"} << true << false;
     QTest::newRow("off over the frame") << QStringList{"AuthorLabel", "Client"} << true << false;
 }
 

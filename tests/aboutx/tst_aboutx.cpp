@@ -19,7 +19,8 @@
 #include <functional>
 #include <memory>
 
-namespace {
+namespace
+{
 
 constexpr int TitleLetters = 10;
 
@@ -79,7 +80,8 @@ QString frameMismatch(const QImage& title, std::int32_t base)
 
 } // namespace
 
-class TestAboutX : public QObject {
+class TestAboutX : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -96,7 +98,8 @@ private:
 
     // Opens the dialog with open(), runs body once it is on screen and
     // painted, inside its modal loop, then closes it.
-    void withDialog(const std::function<void()>& open, const std::function<void(TAboutForm*)>& body);
+    void withDialog(const std::function<void()>& open,
+                    const std::function<void(TAboutForm*)>& body);
     void openFromMenu();
     void moveMainWindow(QPoint to);
     // Makes the dialog's timer stop after its next frame.
@@ -161,9 +164,8 @@ void TestAboutX::openFromMenu()
 void TestAboutX::moveMainWindow(QPoint to)
 {
     m_form->move(to);
-    QVERIFY(xdisplay::WaitFor([&] {
-        return xdisplay::WindowRect(m_form->winId()).topLeft() == to;
-    }));
+    QVERIFY(
+        xdisplay::WaitFor([&] { return xdisplay::WindowRect(m_form->winId()).topLeft() == to; }));
 }
 
 void TestAboutX::opensCentred_data()
@@ -188,7 +190,9 @@ void TestAboutX::opensCentred()
     const QRect main = xdisplay::WindowRect(m_form->winId());
     QRect opened;
     withDialog([&] { byMenu ? openFromMenu() : m_form->Authors->Click(); },
-               [&](TAboutForm*) { xdisplay::WaitFor([&] { return !(opened = mappedDialog()).isEmpty(); }); });
+               [&](TAboutForm*) {
+                   xdisplay::WaitFor([&] { return !(opened = mappedDialog()).isEmpty(); });
+               });
     QVERIFY2(!opened.isEmpty(), "no window captioned as the dialog");
     // Halves truncated on their own before the sum, as the command does.
     const QPoint expected(main.left() + main.width() / 2 - opened.width() / 2,
@@ -203,35 +207,38 @@ void TestAboutX::titleAndVersion()
     QPointer<TAboutForm> first;
     for (int opening = 1; opening <= 2; ++opening) {
         const std::int32_t base = TitleColour;
-        withDialog([&] { openFromMenu(); }, [&](TAboutForm* dialog) {
-            QVERIFY2(TitleColour == base, "a frame came before the dialog was on screen");
-            stopAfterNextFrame(dialog);
-            const QRect title = onScreen(dialog->PaintBox1);
-            // Painted once the olive margin shows.
-            const QPoint margin = dialog->Client()->mapToGlobal(QPoint(2, 2));
-            QVERIFY(xdisplay::WaitFor([&] {
-                return xdisplay::Grab(QRect(margin, QSize(1, 1))).pixel(0, 0) == ToQColor(clOlive).rgb();
-            }));
-            const QImage before = xdisplay::Grab(title);
-            before.save("/tmp/before.png");
-            if (TitleColour == base)
-                QVERIFY2(plain(before, clGreen), "the title was drawn before its first frame");
+        withDialog(
+            [&] { openFromMenu(); },
+            [&](TAboutForm* dialog) {
+                QVERIFY2(TitleColour == base, "a frame came before the dialog was on screen");
+                stopAfterNextFrame(dialog);
+                const QRect title = onScreen(dialog->PaintBox1);
+                // Painted once the olive margin shows.
+                const QPoint margin = dialog->Client()->mapToGlobal(QPoint(2, 2));
+                QVERIFY(xdisplay::WaitFor([&] {
+                    return xdisplay::Grab(QRect(margin, QSize(1, 1))).pixel(0, 0) ==
+                           ToQColor(clOlive).rgb();
+                }));
+                const QImage before = xdisplay::Grab(title);
+                before.save("/tmp/before.png");
+                if (TitleColour == base)
+                    QVERIFY2(plain(before, clGreen), "the title was drawn before its first frame");
 
-            QVERIFY(xdisplay::WaitFor([&] { return TitleColour == rotateLeft(base); }));
-            xdisplay::Settle(100);
-            const QImage frame = xdisplay::Grab(title);
-            const QString mismatch = frameMismatch(frame, base);
-            QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-            if (base == TitleStartColour) {
-                QVERIFY(holds(frame, QRect(120, 0, 40, 24), clWhite));
-                QVERIFY(holds(frame, QRect(150, 30, 50, 24), clWhite));
-            }
-            QCOMPARE(dialog->LabelVer->Caption(), QStringLiteral("Версия 1.1.0.7"));
-            // Run on a little, so that the next opening starts elsewhere.
-            dialog->Timer1->OnTimer = [dialog] { dialog->Timer1Timer(); };
-            dialog->Timer1->SetEnabled(true);
-            xdisplay::Settle(300);
-        });
+                QVERIFY(xdisplay::WaitFor([&] { return TitleColour == rotateLeft(base); }));
+                xdisplay::Settle(100);
+                const QImage frame = xdisplay::Grab(title);
+                const QString mismatch = frameMismatch(frame, base);
+                QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+                if (base == TitleStartColour) {
+                    QVERIFY(holds(frame, QRect(120, 0, 40, 24), clWhite));
+                    QVERIFY(holds(frame, QRect(150, 30, 50, 24), clWhite));
+                }
+                QCOMPARE(dialog->LabelVer->Caption(), QStringLiteral("Версия 1.1.0.7"));
+                // Run on a little, so that the next opening starts elsewhere.
+                dialog->Timer1->OnTimer = [dialog] { dialog->Timer1Timer(); };
+                dialog->Timer1->SetEnabled(true);
+                xdisplay::Settle(300);
+            });
         if (QTest::currentTestFailed())
             return;
         if (opening == 1) {
@@ -248,27 +255,30 @@ void TestAboutX::titleAndVersion()
 void TestAboutX::uncoveredTitleIsPlainGreen()
 {
     moveMainWindow(QPoint(300, 200));
-    withDialog([&] { m_form->Authors->Click(); }, [&](TAboutForm* dialog) {
-        stopAfterNextFrame(dialog);
-        const std::int32_t base = TitleColour;
-        QVERIFY(xdisplay::WaitFor([&] { return TitleColour != base; }));
-        const QRect title = onScreen(dialog->PaintBox1);
-        QVERIFY(xdisplay::WaitFor([&] { return !plain(xdisplay::Grab(title), clGreen); }));
+    withDialog(
+        [&] { m_form->Authors->Click(); },
+        [&](TAboutForm* dialog) {
+            stopAfterNextFrame(dialog);
+            const std::int32_t base = TitleColour;
+            QVERIFY(xdisplay::WaitFor([&] { return TitleColour != base; }));
+            const QRect title = onScreen(dialog->PaintBox1);
+            QVERIFY(xdisplay::WaitFor([&] { return !plain(xdisplay::Grab(title), clGreen); }));
 
-        // Another window over the title's left half, then gone again.
-        QWidget cover;
-        cover.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-        cover.setGeometry(QRect(title.topLeft(), QSize(100, title.height())));
-        cover.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&cover));
-        xdisplay::Settle(50);
-        cover.hide();
-        xdisplay::Settle(100);
-        const QImage after = xdisplay::Grab(title);
-        QVERIFY2(plain(after.copy(0, 0, 100, title.height()), clGreen), "the uncovered part kept its letters");
-        QVERIFY2(!plain(after.copy(100, 0, title.width() - 100, title.height()), clGreen),
-                 "the part that stayed in view lost its letters");
-    });
+            // Another window over the title's left half, then gone again.
+            QWidget cover;
+            cover.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+            cover.setGeometry(QRect(title.topLeft(), QSize(100, title.height())));
+            cover.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&cover));
+            xdisplay::Settle(50);
+            cover.hide();
+            xdisplay::Settle(100);
+            const QImage after = xdisplay::Grab(title);
+            QVERIFY2(plain(after.copy(0, 0, 100, title.height()), clGreen),
+                     "the uncovered part kept its letters");
+            QVERIFY2(!plain(after.copy(100, 0, title.width() - 100, title.height()), clGreen),
+                     "the part that stayed in view lost its letters");
+        });
 }
 
 void TestAboutX::creditHint()
@@ -282,26 +292,28 @@ void TestAboutX::creditHint()
     xdisplay::MoveTo(label);
     const QString hint = QStringLiteral("mail to: pasyans@example.org");
 
-    withDialog([&] { m_form->Authors->Click(); }, [&](TAboutForm* dialog) {
-        TLabel* credit = dialog->AuthorLabel;
-        QVERIFY(xdisplay::WaitFor([&] { return !mappedDialog().isEmpty(); }));
-        xdisplay::MoveTo(label + QPoint(2, 0));
-        QVERIFY(xdisplay::WaitFor([&] { return credit->FontColor() == clMaroon; }));
-        // Resting there shows no hint yet.
-        xdisplay::Settle(1500);
-        QVERIFY(!QToolTip::isVisible());
+    withDialog([&] { m_form->Authors->Click(); },
+               [&](TAboutForm* dialog) {
+                   TLabel* credit = dialog->AuthorLabel;
+                   QVERIFY(xdisplay::WaitFor([&] { return !mappedDialog().isEmpty(); }));
+                   xdisplay::MoveTo(label + QPoint(2, 0));
+                   QVERIFY(xdisplay::WaitFor([&] { return credit->FontColor() == clMaroon; }));
+                   // Resting there shows no hint yet.
+                   xdisplay::Settle(1500);
+                   QVERIFY(!QToolTip::isVisible());
 
-        xdisplay::MoveTo(dialog->Panel1->mapToGlobal(QPoint(140, 100)));
-        QVERIFY(xdisplay::WaitFor([&] { return credit->FontColor() == clYellow && credit->ShowHint(); }));
+                   xdisplay::MoveTo(dialog->Panel1->mapToGlobal(QPoint(140, 100)));
+                   QVERIFY(xdisplay::WaitFor(
+                       [&] { return credit->FontColor() == clYellow && credit->ShowHint(); }));
 
-        xdisplay::MoveTo(label);
-        xdisplay::MoveTo(label + QPoint(1, 1));
-        QVERIFY(xdisplay::WaitFor([&] { return credit->FontColor() == clMaroon; }));
-        QVERIFY(xdisplay::WaitFor([&] { return QToolTip::isVisible(); }, 4000));
-        QCOMPARE(QToolTip::text(), hint);
-        xdisplay::MoveTo(QPoint(5, 5));
-        QToolTip::hideText();
-    });
+                   xdisplay::MoveTo(label);
+                   xdisplay::MoveTo(label + QPoint(1, 1));
+                   QVERIFY(xdisplay::WaitFor([&] { return credit->FontColor() == clMaroon; }));
+                   QVERIFY(xdisplay::WaitFor([&] { return QToolTip::isVisible(); }, 4000));
+                   QCOMPARE(QToolTip::text(), hint);
+                   xdisplay::MoveTo(QPoint(5, 5));
+                   QToolTip::hideText();
+               });
 }
 
 int main(int argc, char** argv)

@@ -7,7 +7,8 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
-namespace {
+namespace
+{
 
 constexpr int kW = 71;
 constexpr int kH = 96;
@@ -16,7 +17,7 @@ const QRgb kWhite = qRgb(255, 255, 255);
 const QRgb kBlack = qRgb(0, 0, 0);
 const QRgb kGreen = qRgb(0, 128, 0);
 
-const QSet<QRgb> &basicColours()
+const QSet<QRgb>& basicColours()
 {
     static const QSet<QRgb> colours = {
         0xff000000, 0xff800000, 0xff008000, 0xff808000, 0xff000080, 0xff800080,
@@ -26,21 +27,22 @@ const QSet<QRgb> &basicColours()
     return colours;
 }
 
-QImage load(const char *name)
+QImage load(const char* name)
 {
     const QImage image(QStringLiteral(PASYANS_ART_DIR "/") + QLatin1String(name));
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 // Picture n of a sheet at the given scale.
-QImage picture(const QImage &sheet, int n, int s)
+QImage picture(const QImage& sheet, int n, int s)
 {
     return sheet.copy((n % 4) * kW * s, (n / 4) * kH * s, kW * s, kH * s);
 }
 
 } // namespace
 
-class TestArt : public QObject {
+class TestArt : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -88,8 +90,8 @@ private slots:
             const QImage card = picture(sheet, n, s);
             const QRgb outside = n == kSlot ? kGreen : kWhite;
             // Each corner, folded onto the top-left by (fx, fy).
-            for (const auto &[fx, fy] : {std::pair{false, false}, {true, false}, {false, true},
-                                          {true, true}}) {
+            for (const auto& [fx, fy] :
+                 {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
                 auto at = [&](int x, int y) {
                     return card.pixel(fx ? w - 1 - x : x, fy ? h - 1 - y : y);
                 };
@@ -170,8 +172,8 @@ private slots:
         QFETCH(int, size);
         const QImage icon = load(file.toLatin1().constData());
         QCOMPARE(icon.size(), QSize(size, size));
-        for (const QPoint p : {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1),
-                               QPoint(size - 1, size - 1)})
+        for (const QPoint p :
+             {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)})
             QCOMPARE(qAlpha(icon.pixel(p)), 0);
         if (size < 32)
             return; // too few pixels for a point to lie clear of every edge
@@ -180,10 +182,12 @@ private slots:
             double x, y;
             QRgb colour;
         } inside[] = {
-            {8, 11.5, kBlack}, {24, 11.5, qRgb(255, 0, 0)}, {8, 24, qRgb(255, 0, 0)},
+            {8, 11.5, kBlack},
+            {24, 11.5, qRgb(255, 0, 0)},
+            {8, 24, qRgb(255, 0, 0)},
             {24, 24.5, kBlack},
         };
-        for (const auto &p : inside) {
+        for (const auto& p : inside) {
             const QRgb c = icon.pixel(int(p.x * size / 32), int(p.y * size / 32));
             QCOMPARE(c, p.colour);
         }

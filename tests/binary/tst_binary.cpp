@@ -11,7 +11,8 @@
 
 using namespace xdisplay;
 
-namespace {
+namespace
+{
 
 const QString Caption = QStringLiteral("Пасьянс \"Брезальный торвиль\"");
 
@@ -46,7 +47,8 @@ struct Running {
 
 } // namespace
 
-class TestBinary : public QObject {
+class TestBinary : public QObject
+{
     Q_OBJECT
 private slots:
     void showsTheDealtBoard()
@@ -63,14 +65,17 @@ private slots:
         const QImage strip = QImage(QStringLiteral(PASYANS_ART_DIR "/cards.png"))
                                  .convertToFormat(QImage::Format_RGB32);
         QVERIFY(!strip.isNull());
-        const auto picture = [&strip](int n) { return strip.copy(71 * (n % 4), 96 * (n / 4), 71, 96); };
+        const auto picture = [&strip](int n) {
+            return strip.copy(71 * (n % 4), 96 * (n / 4), 71, 96);
+        };
         // The right-hand card of each hand row shows whole: diamonds, ranks top to bottom.
         for (int row = 0; row < 4; ++row)
             QCOMPARE(client.copy(121, 15 + 111 * row, 71, 96), picture(12 + row));
         // The ace of clubs shows its left strip.
         QCOMPARE(client.copy(15, 15, 35, 96), picture(0).copy(0, 0, 35, 96));
         for (int cell = 0; cell < 16; ++cell)
-            QCOMPARE(client.copy(256 + 86 * (cell % 4), 15 + 111 * (cell / 4), 71, 96), picture(16));
+            QCOMPARE(client.copy(256 + 86 * (cell % 4), 15 + 111 * (cell / 4), 71, 96),
+                     picture(16));
         QCOMPARE(client.pixel(220, 200), qRgb(0, 128, 0));
         QCOMPARE(client.pixel(600, 457), qRgb(0, 128, 0));
     }

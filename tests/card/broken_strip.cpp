@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Runs the game as its entry does, with a card strip that cannot be read,
 // answers every message box it shows, and reports what it saw.
+#include "QuietOffscreen.h"
 #include "app/Unit1.h"
 #include "platform/Application.h"
-#include "QuietOffscreen.h"
 
 #include <QApplication>
 #include <QMessageBox>

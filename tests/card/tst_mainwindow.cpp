@@ -5,7 +5,8 @@
 #include <QMenuBar>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 QImage stripPicture(int index)
 {
@@ -22,7 +23,8 @@ QImage clientPixels(const QRect& r)
 
 } // namespace
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase() { QuietOffscreenPlatform(); }
@@ -45,8 +47,8 @@ private slots:
                 captions << "  " + item->Action()->text();
         }
         QCOMPARE(captions, QStringList({"Игра", "  Новая игра\tF2", "  ", "  Отменить ход\tDel",
-                                        "  Раздать с &подсказкой", "  ", "  Выход\tF10",
-                                        "Справка", "  Правила игры", "  ", "  О пасьянсе"}));
+                                        "  Раздать с &подсказкой", "  ", "  Выход\tF10", "Справка",
+                                        "  Правила игры", "  ", "  О пасьянсе"}));
         QVERIFY(f.N3->IsSeparator() && f.N2->IsSeparator() && f.N4->IsSeparator());
         QVERIFY(!f.Cancel_Move->Enabled());
         for (TMenuItem* item : {f.Game, f.New_game, f.Prompt, f.Exit, f.Help, f.Rules, f.Authors})
@@ -102,7 +104,8 @@ private slots:
         Board[1]->SetCode(InitialDeal[1]);
         QCOMPARE(Board[1]->size(), QSize(71, 96));
         QVERIFY(Board[1]->Position() == HomePositions[1]);
-        QCOMPARE(clientPixels(QRect(c1.Left, c1.Top, 35, 96)), stripPicture(InitialDeal[1]).copy(0, 0, 35, 96));
+        QCOMPARE(clientPixels(QRect(c1.Left, c1.Top, 35, 96)),
+                 stripPicture(InitialDeal[1]).copy(0, 0, 35, 96));
     }
 
     void setCodeShowsTheStripPictures_data()
@@ -130,8 +133,9 @@ private slots:
         QVERIFY((Board[5]->Position() == CellPosition{-3, 500}));
         // Moving never raises: cell 5 stays beneath cell 25 at the same place.
         Board[5]->MoveTo(HomePositions[25].Left, HomePositions[25].Top);
-        QCOMPARE(game.form->Client()->childAt(HomePositions[25].Left + 30, HomePositions[25].Top + 30),
-                 Board[25]);
+        QCOMPARE(
+            game.form->Client()->childAt(HomePositions[25].Left + 30, HomePositions[25].Top + 30),
+            Board[25]);
     }
 
     void cellsReportPressesWithTheirButton()

@@ -27,7 +27,8 @@
 
 using namespace xdisplay;
 
-namespace {
+namespace
+{
 
 const QRgb Green = qRgb(0, 128, 0);
 const QRgb Black = qRgb(0, 0, 0);
@@ -75,8 +76,9 @@ QImage withBanner(const QImage& under, QRgb colour)
     const QFont font = bannerReferenceFont();
     p.setFont(font);
     const QFontMetrics fm(font, &image);
-    const std::pair<QPoint, QString> lines[] = {{QPoint(3, 5), QStringLiteral("ПАСЬЯНС РАЗЛОЖЕН")},
-                                                {QPoint(35, 30), QStringLiteral("ПОЗДРАВЛЯЕМ !!!")}};
+    const std::pair<QPoint, QString> lines[] = {
+        {QPoint(3, 5), QStringLiteral("ПАСЬЯНС РАЗЛОЖЕН")},
+        {QPoint(35, 30), QStringLiteral("ПОЗДРАВЛЯЕМ !!!")}};
     for (const auto& [at, text] : lines) {
         p.fillRect(QRect(at, QSize(fm.horizontalAdvance(text), fm.height())), QColor(Green));
         p.setPen(QColor(colour));
@@ -114,17 +116,18 @@ void sendCloseRequest(unsigned long window)
 
 } // namespace
 
-class TestCelebration : public QObject {
+class TestCelebration : public QObject
+{
     Q_OBJECT
 
     // One tick of the banner timer, as the handler left things.
     struct Tick {
-        qint64 at = 0;       // ms since the winning press
+        qint64 at = 0; // ms since the winning press
         int counterBefore = 0;
         int counterAfter = 0;
         bool handedOver = false; // Timer1 off after it
         std::size_t particles = 0;
-        QImage shot;         // the client area, GrabDelay later
+        QImage shot; // the client area, GrabDelay later
     };
 
     // What a fireworks frame drew, and the screen as it stood at the next
@@ -187,8 +190,8 @@ class TestCelebration : public QObject {
 
     bool shotsTaken(int count)
     {
-        return ticks.size() >= count &&
-               std::all_of(ticks.begin(), ticks.begin() + count, [](const Tick& t) { return !t.shot.isNull(); });
+        return ticks.size() >= count && std::all_of(ticks.begin(), ticks.begin() + count,
+                                                    [](const Tick& t) { return !t.shot.isNull(); });
     }
 
     // The banner's nine frames over what the window showed before them.
@@ -203,10 +206,12 @@ class TestCelebration : public QObject {
             QCOMPARE(t.handedOver, i == BannerFrames - 1);
             // On the 300 ms grid from the winning move; a late tick does not
             // move the ones after it.
-            QVERIFY2(t.at >= (i + 1) * BannerInterval - 5, qPrintable(QString("frame %1 at %2 ms").arg(i).arg(t.at)));
+            QVERIFY2(t.at >= (i + 1) * BannerInterval - 5,
+                     qPrintable(QString("frame %1 at %2 ms").arg(i).arg(t.at)));
             const QRgb colour = (i % 2 == 0) ? Yellow : Red;
             const QRgb other = (i % 2 == 0) ? Red : Yellow;
-            QVERIFY2(countColour(t.shot, BannerOverHand, colour) > 300, qPrintable(QString("frame %1").arg(i)));
+            QVERIFY2(countColour(t.shot, BannerOverHand, colour) > 300,
+                     qPrintable(QString("frame %1").arg(i)));
             QCOMPARE(countColour(t.shot, BannerOverHand, other), 0);
             QCOMPARE(t.shot.copy(BannerStrip), withBanner(under, colour).copy(BannerStrip));
         }
@@ -259,8 +264,9 @@ class TestCelebration : public QObject {
         QVERIFY(WaitFor([this] { return fireworks.size() >= 5; }));
         fireworksToWatch = 0;
         const auto square = [](const TBaseParticle& p) {
-            return QRect(QPoint(int(std::trunc(p.X)), int(std::trunc(p.Y))),
-                         QPoint(int(std::trunc(p.X + p.Size)) - 1, int(std::trunc(p.Y + p.Size)) - 1));
+            return QRect(
+                QPoint(int(std::trunc(p.X)), int(std::trunc(p.Y))),
+                QPoint(int(std::trunc(p.X + p.Size)) - 1, int(std::trunc(p.Y + p.Size)) - 1));
         };
         int shellsSeen = 0;
         for (const FireworksFrame& f : fireworks) {
@@ -279,11 +285,13 @@ class TestCelebration : public QObject {
             for (std::size_t i = 0; i < f.shells.size(); ++i) {
                 const QRect r = square(f.shells[i]);
                 const QPoint centre = r.center();
-                const bool coveredLater = std::any_of(f.shells.begin() + i + 1, f.shells.end(),
-                                                      [&](const TShell& s) { return square(s).contains(centre); });
+                const bool coveredLater =
+                    std::any_of(f.shells.begin() + i + 1, f.shells.end(),
+                                [&](const TShell& s) { return square(s).contains(centre); });
                 if (!f.shot.rect().contains(r) || coveredLater)
                     continue;
-                QCOMPARE(f.shot.pixel(centre) | 0xFF000000u, rgbOf(ShellColours[i % ShellColours.size()]));
+                QCOMPARE(f.shot.pixel(centre) | 0xFF000000u,
+                         rgbOf(ShellColours[i % ShellColours.size()]));
                 ++shellsSeen;
             }
         }
@@ -295,7 +303,8 @@ private slots:
     {
         // The banner's face stands in for "Times New Roman" and has every
         // letter of it, so the picture comparison is about Cyrillic text.
-        QCOMPARE(QFontInfo(QFont(QStringLiteral("Times New Roman"))).family(), QStringLiteral("Liberation Serif"));
+        QCOMPARE(QFontInfo(QFont(QStringLiteral("Times New Roman"))).family(),
+                 QStringLiteral("Liberation Serif"));
         const QFontMetrics fm(bannerReferenceFont());
         for (QChar ch : QStringLiteral("ПАСЬЯНС РАЗЛОЖЕН ПОЗДРАВЛЯЕМ !!!"))
             QVERIFY(fm.inFont(ch));
@@ -329,11 +338,13 @@ private slots:
         form().SalutTimer->OnTimer = [this, salut] {
             // The previous frame has been on the screen for a whole interval.
             if (fireworksToWatch > 0 && lastFireworks) {
-                lastFireworks->shot = Grab(QRect(game->ClientToGlobal(FireworksArea.topLeft()), FireworksArea.size()));
+                lastFireworks->shot = Grab(
+                    QRect(game->ClientToGlobal(FireworksArea.topLeft()), FireworksArea.size()));
                 fireworks << *lastFireworks;
                 --fireworksToWatch;
             }
-            lastFireworks = FireworksFrame{form().ParticleSystem.Sparks, form().ParticleSystem.Shells, {}};
+            lastFireworks =
+                FireworksFrame{form().ParticleSystem.Sparks, form().ParticleSystem.Shells, {}};
             salut();
         };
     }
@@ -355,7 +366,8 @@ private slots:
             // Nothing shows until the first frame.
             const QImage won = shotClient();
             QVERIFY(ticks.isEmpty());
-            QCOMPARE(countColour(won, BannerOverHand, Green), BannerOverHand.width() * BannerOverHand.height());
+            QCOMPARE(countColour(won, BannerOverHand, Green),
+                     BannerOverHand.width() * BannerOverHand.height());
 
             checkBanner(won);
             if (QTest::currentTestFailed())
@@ -408,8 +420,11 @@ private slots:
         QVERIFY(next < BannerFrames - 1);
         QVERIFY(WaitFor([&] { return shotsTaken(int(next) + 1); }));
         const Tick& t = ticks[next];
-        const QImage rules =
-            form().Image1->Picture().Image().convertToFormat(QImage::Format_RGB32).copy(0, 0, 602, 459);
+        const QImage rules = form()
+                                 .Image1->Picture()
+                                 .Image()
+                                 .convertToFormat(QImage::Format_RGB32)
+                                 .copy(0, 0, 602, 459);
         const QRgb colour = (t.counterBefore % 2 == 0) ? Yellow : Red;
         QCOMPARE(t.shot, withBanner(rules, colour));
     }
@@ -426,7 +441,11 @@ private slots:
         // The banner as a win starts it, sped up to its hand-over.
         form().Timer1->SetInterval(10);
         form().Timer1->SetEnabled(true);
-        QVERIFY(WaitFor([this] { return form().SalutTimer->Enabled() && !form().ParticleSystem.Sparks.empty(); }, 5000));
+        QVERIFY(WaitFor(
+            [this] {
+                return form().SalutTimer->Enabled() && !form().ParticleSystem.Sparks.empty();
+            },
+            5000));
         Settle(1000);
         QVERIFY(form().SalutTimer->Enabled() && form().ShellTimer->Enabled());
         if (closeBox) {

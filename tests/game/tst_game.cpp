@@ -21,7 +21,8 @@
 
 using namespace xdisplay;
 
-namespace {
+namespace
+{
 
 QImage stripPicture(int index)
 {
@@ -48,7 +49,8 @@ CardCode solutionCard(CellIndex gridCell)
 
 // Answers the next message box with a real click on its button, recording
 // its caption and text; runs inside whatever loop shows the box.
-class BoxAnswerer {
+class BoxAnswerer
+{
 public:
     BoxAnswerer()
     {
@@ -90,7 +92,8 @@ private:
 
 } // namespace
 
-class TestGame : public QObject {
+class TestGame : public QObject
+{
     Q_OBJECT
 
     std::unique_ptr<GameFixture> game;
@@ -103,7 +106,10 @@ class TestGame : public QObject {
     {
         return Grab(QRect(game->ClientToGlobal(clientTopLeft), QSize(width, CardHeight)));
     }
-    QImage shotCell(CellIndex cell) { return shotCell(QPoint(HomePositions[cell].Left, HomePositions[cell].Top)); }
+    QImage shotCell(CellIndex cell)
+    {
+        return shotCell(QPoint(HomePositions[cell].Left, HomePositions[cell].Top));
+    }
 
     void place(CellIndex hand, CellIndex grid)
     {
@@ -162,7 +168,8 @@ private slots:
             QCOMPARE(screen.pixel(p), Green);
         for (CellIndex i = 0; i < HandCells; ++i) {
             // Of the cards in columns 0 to 2 only a strip shows.
-            const int visible = (i % 4 == 3) ? CardWidth : HomePositions[i + 1].Left - HomePositions[i].Left;
+            const int visible =
+                (i % 4 == 3) ? CardWidth : HomePositions[i + 1].Left - HomePositions[i].Left;
             const CellPosition p = HomePositions[i];
             QCOMPARE(screen.copy(p.Left, p.Top, visible, CardHeight),
                      stripPicture(InitialDeal[i]).copy(0, 0, visible, CardHeight));
@@ -257,13 +264,13 @@ private slots:
     void fourConflictsStartAFreshDeal()
     {
         BoxAnswerer answerer;
-        place(0, 16);  // A clubs
-        place(2, 18);  // A hearts: 16-18
-        place(5, 28);  // K spades
-        place(1, 24);  // A spades: 16-18, 16-24, 24-28
+        place(0, 16); // A clubs
+        place(2, 18); // A hearts: 16-18
+        place(5, 28); // K spades
+        place(1, 24); // A spades: 16-18, 16-24, 24-28
         QCOMPARE(ConflictCount, 3);
         QVERIFY(!atStart());
-        place(3, 20);  // A diamonds: 16-18, 16-20, 20-24, 24-28
+        place(3, 20); // A diamonds: 16-18, 16-20, 20-24, 24-28
         QCOMPARE(ConflictCount, 4);
         QVERIFY(atStart());
         QVERIFY(answerer.captions.isEmpty());
@@ -289,7 +296,8 @@ private slots:
         const QImage screen = shotClient();
         for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g) {
             const CellPosition p = HomePositions[g];
-            QCOMPARE(screen.copy(p.Left, p.Top, CardWidth, CardHeight), stripPicture(solutionCard(g)));
+            QCOMPARE(screen.copy(p.Left, p.Top, CardWidth, CardHeight),
+                     stripPicture(solutionCard(g)));
         }
     }
 
@@ -326,7 +334,10 @@ private slots:
     {
         int byMenu = 0, byHandler = 0;
         auto menuCommand = form().New_game->OnClick;
-        form().New_game->OnClick = [&] { ++byMenu; menuCommand(); };
+        form().New_game->OnClick = [&] {
+            ++byMenu;
+            menuCommand();
+        };
         auto handler = form().OnKeyDown;
         form().OnKeyDown = [&](std::uint16_t& key, TShiftState s) {
             if (key == vk::F2)

@@ -19,7 +19,8 @@
 
 using namespace xdisplay;
 
-namespace {
+namespace
+{
 
 constexpr int Ratio = 2;
 
@@ -45,8 +46,10 @@ QImage stretchedCard(int index)
 {
     const QImage strip = art("cards.png");
     const int columns = strip.width() / CardWidth;
-    return strip.copy((index % columns) * CardWidth, (index / columns) * CardHeight, CardWidth, CardHeight)
-        .scaled(CardWidth * Ratio, CardHeight * Ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return strip
+        .copy((index % columns) * CardWidth, (index / columns) * CardHeight, CardWidth, CardHeight)
+        .scaled(CardWidth * Ratio, CardHeight * Ratio, Qt::IgnoreAspectRatio,
+                Qt::FastTransformation);
 }
 
 QImage inverted(QImage image)
@@ -99,7 +102,8 @@ QList<QImage> offeredIcons(unsigned long window)
 
 } // namespace
 
-class TestHiDpi : public QObject {
+class TestHiDpi : public QObject
+{
     Q_OBJECT
 
     std::unique_ptr<GameFixture> game;
@@ -217,7 +221,8 @@ private slots:
         // The desktop's small, medium and large icons come out at twice their
         // size, each one a drawn size of its own, not a stretched one.
         const QList<QImage> offered = offeredIcons(form().winId());
-        for (const char* file : {"mainicon.png", "mainicon-64.png", "mainicon-128.png", "mainicon-256.png"}) {
+        for (const char* file :
+             {"mainicon.png", "mainicon-64.png", "mainicon-128.png", "mainicon-256.png"}) {
             QImage drawn(QStringLiteral(":/art/%1").arg(QLatin1String(file)));
             drawn = drawn.convertToFormat(QImage::Format_ARGB32);
             QVERIFY2(offered.contains(drawn), file);

@@ -13,7 +13,8 @@
 
 using namespace xdisplay;
 
-namespace {
+namespace
+{
 
 const QString InstalledGame = QStringLiteral("/usr/bin/pasyans");
 const QString Caption = QStringLiteral("Пасьянс \"Брезальный торвиль\"");
@@ -34,7 +35,8 @@ QImage cardPicture(int n)
 
 } // namespace
 
-class TestInstalled : public QObject {
+class TestInstalled : public QObject
+{
     Q_OBJECT
 private slots:
     void iconIsTheGamesOwn_data()

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
 // How key presses are shared between the menu's shortcuts and the window's
 // key handler.
+#include "QuietOffscreen.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
 #include "platform/Menu.h"
-#include "QuietOffscreen.h"
 
 #include <QTest>
 
-class TestKeys : public QObject {
+class TestKeys : public QObject
+{
     Q_OBJECT
 
     struct Window {
@@ -24,8 +25,10 @@ class TestKeys : public QObject {
         Window()
         {
             game = menu.Add(std::make_unique<TMenuItem>("Игра"));
-            newGame = game->Add(std::make_unique<TMenuItem>("Новая игра", QKeyCombination(Qt::Key_F2)));
-            undo = game->Add(std::make_unique<TMenuItem>("Отменить ход", QKeyCombination(Qt::Key_Delete)));
+            newGame =
+                game->Add(std::make_unique<TMenuItem>("Новая игра", QKeyCombination(Qt::Key_F2)));
+            undo = game->Add(
+                std::make_unique<TMenuItem>("Отменить ход", QKeyCombination(Qt::Key_Delete)));
             exit = game->Add(std::make_unique<TMenuItem>("Выход", QKeyCombination(Qt::Key_F10)));
             newGame->OnClick = [this] { ++newGames; };
             undo->OnClick = [this] { ++undos; };
@@ -53,7 +56,8 @@ private slots:
                   alt = Qt::AltModifier;
         QTest::newRow("F2 alone") << int(Qt::Key_F2) << none << true << true << 1 << 0 << 0 << 0;
         QTest::newRow("F10 alone") << int(Qt::Key_F10) << none << true << true << 0 << 0 << 1 << 0;
-        QTest::newRow("Delete alone") << int(Qt::Key_Delete) << none << true << true << 0 << 1 << 0 << 0;
+        QTest::newRow("Delete alone")
+            << int(Qt::Key_Delete) << none << true << true << 0 << 1 << 0 << 0;
         QTest::newRow("Delete, item unavailable")
             << int(Qt::Key_Delete) << none << true << false << 0 << 0 << 0 << 0;
         QTest::newRow("F2, menu unavailable")
@@ -66,8 +70,10 @@ private slots:
         QTest::newRow("Ctrl+F2, menu unavailable")
             << int(Qt::Key_F2) << ctrl << false << true << 0 << 0 << 0 << 113;
         QTest::newRow("Alt+F10") << int(Qt::Key_F10) << alt << true << true << 0 << 0 << 0 << 121;
-        QTest::newRow("Shift+Delete") << int(Qt::Key_Delete) << shift << true << true << 0 << 0 << 0 << 46;
-        QTest::newRow("another key") << int(Qt::Key_F3) << none << true << true << 0 << 0 << 0 << 114;
+        QTest::newRow("Shift+Delete")
+            << int(Qt::Key_Delete) << shift << true << true << 0 << 0 << 0 << 46;
+        QTest::newRow("another key")
+            << int(Qt::Key_F3) << none << true << true << 0 << 0 << 0 << 114;
     }
     void pressesGoToTheMenuOrTheHandler()
     {

@@ -9,10 +9,14 @@
 Q_DECLARE_METATYPE(GridCodes)
 Q_DECLARE_METATYPE(std::vector<ConflictPair>)
 
-namespace {
+namespace
+{
 
 // Codes by name, to keep the scan table readable.
-constexpr CardCode card(int suit, int rank) { return CodeOf(suit, rank); }
+constexpr CardCode card(int suit, int rank)
+{
+    return CodeOf(suit, rank);
+}
 constexpr CardCode E = EmptySlot;
 
 GridCodes grid(std::initializer_list<std::pair<CellIndex, CardCode>> cards)
@@ -38,7 +42,8 @@ GridCodes solved(int suitShift, int rankShift)
 
 } // namespace
 
-class TestModel : public QObject {
+class TestModel : public QObject
+{
     Q_OBJECT
 private slots:
     void homePositionsMatchTheLayout()
@@ -55,7 +60,8 @@ private slots:
 
     void initialDealPutsOneRankPerRowAndOneSuitPerColumn()
     {
-        const std::array<CardCode, 16> expected{0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15};
+        const std::array<CardCode, 16> expected{0, 4, 8,  12, 1, 5, 9,  13,
+                                                2, 6, 10, 14, 3, 7, 11, 15};
         QVERIFY(InitialDeal == expected);
         for (CellIndex i = 0; i < HandCells; ++i) {
             QCOMPARE(SuitOf(InitialDeal[i]), i % 4);
@@ -160,12 +166,11 @@ private slots:
         for (int i = 0; i < 16; ++i)
             rows[i] = card(i / 4, i % 4);
         QTest::newRow("one suit per row, one rank per column")
-            << rows
-            << std::vector<ConflictPair>{{16, 17}, {16, 20}, {17, 18}, {17, 21}, {18, 19},
-                                         {18, 22}, {19, 23}, {20, 21}, {20, 24}, {21, 22},
-                                         {21, 25}, {22, 23}, {22, 26}, {23, 27}, {24, 25},
-                                         {24, 28}, {25, 26}, {25, 29}, {26, 27}, {26, 30},
-                                         {27, 31}, {28, 29}, {29, 30}, {30, 31}};
+            << rows << std::vector<ConflictPair>{{16, 17}, {16, 20}, {17, 18}, {17, 21}, {18, 19},
+                                                 {18, 22}, {19, 23}, {20, 21}, {20, 24}, {21, 22},
+                                                 {21, 25}, {22, 23}, {22, 26}, {23, 27}, {24, 25},
+                                                 {24, 28}, {25, 26}, {25, 29}, {26, 27}, {26, 30},
+                                                 {27, 31}, {28, 29}, {29, 30}, {30, 31}};
     }
     void scan()
     {

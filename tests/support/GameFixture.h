@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "QuietOffscreen.h"
 #include "app/Unit1.h"
 #include "board/Card.h"
 #include "platform/Application.h"
-#include "QuietOffscreen.h"
 
 #include <QTest>
 #include <memory>
 
 // A fresh main window for one test, shown on the screen the test runs on.
-class GameFixture {
+class GameFixture
+{
 public:
     GameFixture()
     {

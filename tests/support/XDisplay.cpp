@@ -10,8 +10,10 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
-namespace xdisplay {
-namespace {
+namespace xdisplay
+{
+namespace
+{
 
 Display* display()
 {

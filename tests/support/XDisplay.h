@@ -9,7 +9,8 @@
 
 // Real input and real pixels on the X server the test runs on: events go
 // through XTest into the server, pixels come back from the server's screen.
-namespace xdisplay {
+namespace xdisplay
+{
 
 enum Button { Left = 1, Middle = 2, Right = 3 };
 

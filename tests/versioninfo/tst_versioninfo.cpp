@@ -13,7 +13,8 @@
 
 using namespace versionblock;
 
-namespace {
+namespace
+{
 
 // The About dialog's lookup on a block already filled: Translation, its
 // first pair, then that table's FileVersion.
@@ -128,10 +129,18 @@ std::vector<unsigned char> patched(std::vector<unsigned char> raw, const char* k
     const std::size_t node = nodeAt(raw, key);
     const std::size_t keyEnd = node + 6 + 2 * std::strlen(key);
     switch (field) {
-    case WLength: put16(raw, node, v); break;
-    case WValueLength: put16(raw, node + 2, v); break;
-    case WType: put16(raw, node + 4, v); break;
-    case KeyTerminator: put16(raw, keyEnd, v); break;
+    case WLength:
+        put16(raw, node, v);
+        break;
+    case WValueLength:
+        put16(raw, node + 2, v);
+        break;
+    case WType:
+        put16(raw, node + 4, v);
+        break;
+    case KeyTerminator:
+        put16(raw, keyEnd, v);
+        break;
     case ValueTerminator: {
         const std::size_t valueStart = (keyEnd + 2 + 3) & ~std::size_t{3};
         const std::size_t units = raw[node + 2] | (raw[node + 3] << 8);
@@ -145,12 +154,28 @@ std::vector<unsigned char> patched(std::vector<unsigned char> raw, const char* k
 // A small ELF file: a .text section, the version section and the section
 // name table, with the section headers at the end as linkers put them.
 enum class ElfFault {
-    None, BadMagic, BadClass, ShoffZero, ShoffPastEnd, ShentsizeSmall, ShnumPastEnd,
-    ShstrndxOutOfRange, NameOutsideTable, OtherName, NoBits, OffsetPastEnd, SizeOverCap,
-    SizeZero, SizeCutShort, SizePadded, ExtendedNumbering, NamesNoBits
+    None,
+    BadMagic,
+    BadClass,
+    ShoffZero,
+    ShoffPastEnd,
+    ShentsizeSmall,
+    ShnumPastEnd,
+    ShstrndxOutOfRange,
+    NameOutsideTable,
+    OtherName,
+    NoBits,
+    OffsetPastEnd,
+    SizeOverCap,
+    SizeZero,
+    SizeCutShort,
+    SizePadded,
+    ExtendedNumbering,
+    NamesNoBits
 };
 
-class ElfWriter {
+class ElfWriter
+{
 public:
     ElfWriter(bool is64, bool bigEndian) : is64_(is64), be_(bigEndian) {}
 
@@ -163,7 +188,10 @@ public:
             out[at + i] = static_cast<char>((v >> shift) & 0xFF);
         }
     }
-    void putWord(QByteArray& out, qsizetype at, std::uint64_t v) const { put(out, at, v, is64_ ? 8 : 4); }
+    void putWord(QByteArray& out, qsizetype at, std::uint64_t v) const
+    {
+        put(out, at, v, is64_ ? 8 : 4);
+    }
 
     qsizetype headerSize() const { return is64_ ? 64 : 52; }
     qsizetype sectionHeaderSize() const { return is64_ ? 64 : 40; }
@@ -173,23 +201,33 @@ public:
     {
         const qsizetype base = sectionTable + index * sectionHeaderSize();
         const std::string f = name;
-        if (f == "name") return base;
-        if (f == "type") return base + 4;
-        if (f == "offset") return base + (is64_ ? 0x18 : 0x10);
-        if (f == "size") return base + (is64_ ? 0x20 : 0x14);
-        return base + (is64_ ? 0x28 : 0x18);  // link
+        if (f == "name")
+            return base;
+        if (f == "type")
+            return base + 4;
+        if (f == "offset")
+            return base + (is64_ ? 0x18 : 0x10);
+        if (f == "size")
+            return base + (is64_ ? 0x20 : 0x14);
+        return base + (is64_ ? 0x28 : 0x18); // link
     }
 
     QByteArray build(const QByteArray& versionBlock)
     {
         QByteArray out(headerSize(), '\0');
-        out[0] = 0x7F; out[1] = 'E'; out[2] = 'L'; out[3] = 'F';
+        out[0] = 0x7F;
+        out[1] = 'E';
+        out[2] = 'L';
+        out[3] = 'F';
         out[4] = is64_ ? 2 : 1;
         out[5] = be_ ? 2 : 1;
         out[6] = 1;
-        put(out, 0x10, 2, 2);  // an executable
+        put(out, 0x10, 2, 2); // an executable
 
-        auto align = [&](int to) { while (out.size() % to) out.append('\0'); };
+        auto align = [&](int to) {
+            while (out.size() % to)
+                out.append('\0');
+        };
         align(8);
         textOffset = out.size();
         out.append(QByteArray(16, '\x90'));
@@ -197,14 +235,17 @@ public:
         versionOffset = out.size();
         versionSize = versionBlock.size();
         out.append(versionBlock);
-        out.append(QByteArray(8, '\0'));  // room for a padded section
+        out.append(QByteArray(8, '\0')); // room for a padded section
         const QByteArray names("\0.text\0.pasyans_version\0.shstrtab\0", 35);
         namesOffset = out.size();
         out.append(names);
         align(8);
         sectionTable = out.size();
 
-        struct S { std::uint32_t name, type; qsizetype offset, size; };
+        struct S {
+            std::uint32_t name, type;
+            qsizetype offset, size;
+        };
         const S sections[] = {{0, 0, 0, 0},
                               {1, 1, textOffset, 16},
                               {7, 1, versionOffset, versionSize},
@@ -217,32 +258,57 @@ public:
         }
         out.resize(sectionTable + 4 * sectionHeaderSize(), '\0');
         putWord(out, shoffAt(), static_cast<std::uint64_t>(sectionTable));
-        put(out, shentsizeAt() - 6, static_cast<std::uint64_t>(headerSize()), 2);  // ehsize
+        put(out, shentsizeAt() - 6, static_cast<std::uint64_t>(headerSize()), 2); // ehsize
         put(out, shentsizeAt(), static_cast<std::uint64_t>(sectionHeaderSize()), 2);
-        put(out, shentsizeAt() + 2, 4, 2);  // shnum
-        put(out, shentsizeAt() + 4, 3, 2);  // shstrndx
+        put(out, shentsizeAt() + 2, 4, 2); // shnum
+        put(out, shentsizeAt() + 4, 3, 2); // shstrndx
         return out;
     }
 
     void apply(QByteArray& elf, ElfFault fault) const
     {
         switch (fault) {
-        case ElfFault::None: break;
-        case ElfFault::BadMagic: elf[1] = 'e'; break;
-        case ElfFault::BadClass: elf[4] = 3; break;
-        case ElfFault::ShoffZero: putWord(elf, shoffAt(), 0); break;
-        case ElfFault::ShoffPastEnd: putWord(elf, shoffAt(), static_cast<std::uint64_t>(elf.size())); break;
-        case ElfFault::ShentsizeSmall: put(elf, shentsizeAt(), 16, 2); break;
-        case ElfFault::ShnumPastEnd: put(elf, shentsizeAt() + 2, 5, 2); break;
-        case ElfFault::ShstrndxOutOfRange: put(elf, shentsizeAt() + 4, 4, 2); break;
-        case ElfFault::NameOutsideTable: put(elf, sectionField(2, "name"), 0xFFFFFFF0u, 4); break;
-        case ElfFault::OtherName: elf[namesOffset + 7 + 15] = 'X'; break;  // ".pasyans_versioX"
-        case ElfFault::NoBits: put(elf, sectionField(2, "type"), 8, 4); break;
+        case ElfFault::None:
+            break;
+        case ElfFault::BadMagic:
+            elf[1] = 'e';
+            break;
+        case ElfFault::BadClass:
+            elf[4] = 3;
+            break;
+        case ElfFault::ShoffZero:
+            putWord(elf, shoffAt(), 0);
+            break;
+        case ElfFault::ShoffPastEnd:
+            putWord(elf, shoffAt(), static_cast<std::uint64_t>(elf.size()));
+            break;
+        case ElfFault::ShentsizeSmall:
+            put(elf, shentsizeAt(), 16, 2);
+            break;
+        case ElfFault::ShnumPastEnd:
+            put(elf, shentsizeAt() + 2, 5, 2);
+            break;
+        case ElfFault::ShstrndxOutOfRange:
+            put(elf, shentsizeAt() + 4, 4, 2);
+            break;
+        case ElfFault::NameOutsideTable:
+            put(elf, sectionField(2, "name"), 0xFFFFFFF0u, 4);
+            break;
+        case ElfFault::OtherName:
+            elf[namesOffset + 7 + 15] = 'X';
+            break; // ".pasyans_versioX"
+        case ElfFault::NoBits:
+            put(elf, sectionField(2, "type"), 8, 4);
+            break;
         case ElfFault::OffsetPastEnd:
             putWord(elf, sectionField(2, "offset"), static_cast<std::uint64_t>(elf.size() - 4));
             break;
-        case ElfFault::SizeOverCap: putWord(elf, sectionField(2, "size"), versioninfo::kMaxSectionSize + 1); break;
-        case ElfFault::SizeZero: putWord(elf, sectionField(2, "size"), 0); break;
+        case ElfFault::SizeOverCap:
+            putWord(elf, sectionField(2, "size"), versioninfo::kMaxSectionSize + 1);
+            break;
+        case ElfFault::SizeZero:
+            putWord(elf, sectionField(2, "size"), 0);
+            break;
         case ElfFault::SizeCutShort:
             putWord(elf, sectionField(2, "size"), static_cast<std::uint64_t>(versionSize - 2));
             break;
@@ -255,7 +321,9 @@ public:
             putWord(elf, sectionField(0, "size"), 4);
             put(elf, sectionField(0, "link"), 3, 4);
             break;
-        case ElfFault::NamesNoBits: put(elf, sectionField(3, "type"), 8, 4); break;
+        case ElfFault::NamesNoBits:
+            put(elf, sectionField(3, "type"), 8, 4);
+            break;
         }
     }
 
@@ -275,7 +343,8 @@ QByteArray writeTemp(QTemporaryFile& file, const QByteArray& content)
 
 Q_DECLARE_METATYPE(ElfFault)
 
-class TestVersionInfo : public QObject {
+class TestVersionInfo : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -308,11 +377,10 @@ void TestVersionInfo::ownExecutable_data()
                                  << QStringLiteral(PASYANS_PROJECT_VERSION);
     QTest::newRow("ProductVersion") << QByteArray("\\StringFileInfo\\041904E3\\ProductVersion")
                                     << QStringLiteral(PASYANS_PROJECT_VERSION);
-    QTest::newRow("OriginalFilename") << QByteArray("\\StringFileInfo\\041904E3\\OriginalFilename")
-                                      << QStringLiteral("pasyans");
-    QTest::newRow("ProductName, Cyrillic")
-        << QByteArray("\\StringFileInfo\\041904E3\\ProductName")
-        << QStringLiteral("Пасьянс \"Брезальный торвиль\"");
+    QTest::newRow("OriginalFilename")
+        << QByteArray("\\StringFileInfo\\041904E3\\OriginalFilename") << QStringLiteral("pasyans");
+    QTest::newRow("ProductName, Cyrillic") << QByteArray("\\StringFileInfo\\041904E3\\ProductName")
+                                           << QStringLiteral("Пасьянс \"Брезальный торвиль\"");
 }
 
 void TestVersionInfo::ownExecutable()
@@ -352,11 +420,11 @@ void TestVersionInfo::ownFixedInfoAndTranslation()
     std::memcpy(fixed, value, sizeof fixed);
     const auto v = *ParseVersion(PASYANS_PROJECT_VERSION);
     QCOMPARE(fixed[0], 0xFEEF04BDu);
-    QCOMPARE(fixed[2], (std::uint32_t{v.part[0]} << 16) | v.part[1]);  // file version
+    QCOMPARE(fixed[2], (std::uint32_t{v.part[0]} << 16) | v.part[1]); // file version
     QCOMPARE(fixed[3], (std::uint32_t{v.part[2]} << 16) | v.part[3]);
-    QCOMPARE(fixed[4], fixed[2]);  // product version
+    QCOMPARE(fixed[4], fixed[2]); // product version
     QCOMPARE(fixed[5], fixed[3]);
-    QCOMPARE(fixed[9], 1u);  // an application
+    QCOMPARE(fixed[9], 1u); // an application
 
     QVERIFY(VerQueryValueA(blockMemory.data(), "\\VarFileInfo\\Translation", &value, &length));
     QCOMPARE(length, 4u);
@@ -369,7 +437,7 @@ void TestVersionInfo::ownFixedInfoAndTranslation()
 void TestVersionInfo::filesWithoutVersion_data()
 {
     QTest::addColumn<QByteArray>("path");
-    QTest::addColumn<QByteArray>("content");  // written to a temporary file if path is empty
+    QTest::addColumn<QByteArray>("content"); // written to a temporary file if path is empty
     QTest::newRow("system binary") << QByteArray("/bin/true") << QByteArray();
     QTest::newRow("empty name") << QByteArray("") << QByteArray();
     QTest::newRow("missing file") << QByteArray("/nonexistent/pasyans") << QByteArray();
@@ -377,7 +445,9 @@ void TestVersionInfo::filesWithoutVersion_data()
     QTest::newRow("device") << QByteArray("/dev/zero") << QByteArray();
     QTest::newRow("empty file") << QByteArray() << QByteArray("");
     QTest::newRow("text file") << QByteArray() << QByteArray("#!/bin/sh\necho pasyans\n");
-    QTest::newRow("ELF magic only") << QByteArray() << QByteArray("\x7F" "ELF");
+    QTest::newRow("ELF magic only") << QByteArray()
+                                    << QByteArray("\x7F"
+                                                  "ELF");
     // A raw block is not an ELF file.
     QTest::newRow("bare block") << QByteArray() << bytes(standardBlock());
 }
@@ -399,14 +469,14 @@ void TestVersionInfo::filesWithoutVersion()
 void TestVersionInfo::blocks_data()
 {
     QTest::addColumn<QByteArray>("raw");
-    QTest::addColumn<QString>("expected");  // null: the label stays empty
+    QTest::addColumn<QString>("expected"); // null: the label stays empty
 
     const std::vector<unsigned char> good = standardBlock();
     QTest::newRow("standard") << bytes(good) << "1.1.0.7";
     QTest::newRow("first translation has no FileVersion")
-        << bytes(block({{kEnglish, {{"ProductName", "Pasyans"}}},
-                        {kRussian, standardStrings("1.1.0.7")}},
-                       {kEnglish, kRussian}))
+        << bytes(block(
+               {{kEnglish, {{"ProductName", "Pasyans"}}}, {kRussian, standardStrings("1.1.0.7")}},
+               {kEnglish, kRussian}))
         << QString();
     QTest::newRow("second translation listed second")
         << bytes(block({{kEnglish, standardStrings("9.9")}, {kRussian, standardStrings("1.1.0.7")}},
@@ -414,8 +484,8 @@ void TestVersionInfo::blocks_data()
         << "1.1.0.7";
     QTest::newRow("no table for the translation")
         << bytes(block({{kEnglish, standardStrings("1.1.0.7")}}, {kRussian})) << QString();
-    QTest::newRow("no translation") << bytes(block({{kRussian, standardStrings("1.1.0.7")}}, {}))
-                                    << QString();
+    QTest::newRow("no translation")
+        << bytes(block({{kRussian, standardStrings("1.1.0.7")}}, {})) << QString();
     QTest::newRow("non-ASCII version text")
         << bytes(block({{kRussian, standardStrings("1.1.0.7 бета 🂡")}}, {kRussian}))
         << "1.1.0.7 бета 🂡";
@@ -468,20 +538,21 @@ void TestVersionInfo::blocks()
 void TestVersionInfo::queryPaths_data()
 {
     QTest::addColumn<QByteArray>("subBlock");
-    QTest::addColumn<QString>("expected");  // null: not found
+    QTest::addColumn<QString>("expected"); // null: not found
     QTest::newRow("any case") << QByteArray("\\stringfileinfo\\041904e3\\FILEVERSION") << "1.1.0.7";
-    QTest::newRow("no leading backslash") << QByteArray("StringFileInfo\\041904E3\\FileVersion")
-                                          << "1.1.0.7";
+    QTest::newRow("no leading backslash")
+        << QByteArray("StringFileInfo\\041904E3\\FileVersion") << "1.1.0.7";
     QTest::newRow("doubled and trailing backslashes")
         << QByteArray("\\\\StringFileInfo\\\\041904E3\\FileVersion\\") << "1.1.0.7";
-    QTest::newRow("missing string") << QByteArray("\\StringFileInfo\\041904E3\\Comments") << QString();
-    QTest::newRow("below a string") << QByteArray("\\StringFileInfo\\041904E3\\FileVersion\\x")
-                                    << QString();
+    QTest::newRow("missing string")
+        << QByteArray("\\StringFileInfo\\041904E3\\Comments") << QString();
+    QTest::newRow("below a string")
+        << QByteArray("\\StringFileInfo\\041904E3\\FileVersion\\x") << QString();
     QTest::newRow("key prefix") << QByteArray("\\StringFileInfo\\041904E3\\FileVer") << QString();
     QTest::newRow("key extended") << QByteArray("\\StringFileInfo\\041904E3\\FileVersionX")
                                   << QString();
-    QTest::newRow("missing table") << QByteArray("\\StringFileInfo\\040904B0\\FileVersion")
-                                   << QString();
+    QTest::newRow("missing table")
+        << QByteArray("\\StringFileInfo\\040904B0\\FileVersion") << QString();
     QTest::newRow("missing var") << QByteArray("\\VarFileInfo\\Nothing") << QString();
     QTest::newRow("non-ASCII key") << QByteArray("\\StringFileInfo\\041904E3\\Версия") << QString();
 }
@@ -517,9 +588,10 @@ void TestVersionInfo::textsStayValid()
         QVERIFY(VerQueryValueA(blockMemory.data(), path.c_str(), &value, &length));
         texts[i] = static_cast<const char*>(value);
         QVERIFY(texts[i] >= reinterpret_cast<const char*>(blockMemory.data()));
-        QVERIFY(texts[i] + length <= reinterpret_cast<const char*>(blockMemory.data() + blockMemory.size()));
+        QVERIFY(texts[i] + length <=
+                reinterpret_cast<const char*>(blockMemory.data() + blockMemory.size()));
     }
-    QCOMPARE(texts[3], texts[1]);  // asked again, the same place
+    QCOMPARE(texts[3], texts[1]); // asked again, the same place
     for (int i = 0; i < 4; ++i)
         QCOMPARE(QString::fromUtf8(texts[i]), QString::fromUtf8(expected[i]));
 }
@@ -560,7 +632,8 @@ void TestVersionInfo::truncatedBlocks()
 {
     const std::vector<unsigned char> good = standardBlock();
     for (std::size_t cut = 0; cut < good.size(); ++cut) {
-        const std::vector<unsigned char> prefix(good.begin(), good.begin() + static_cast<long>(cut));
+        const std::vector<unsigned char> prefix(good.begin(),
+                                                good.begin() + static_cast<long>(cut));
         QVERIFY2(!fileVersionOf(prefix), qPrintable(QString("cut at %1").arg(cut)));
         // The same prefix with a root that claims exactly what is left: the
         // children are cut, not the root. Found only while FileVersion is whole.
@@ -598,16 +671,25 @@ void TestVersionInfo::elfFiles_data()
     QTest::addColumn<ElfFault>("fault");
     QTest::addColumn<bool>("found");
 
-    struct Kind { const char* name; bool is64, be; };
-    const Kind kinds[] = {{"64 LE", true, false}, {"32 LE", false, false},
-                          {"64 BE", true, true}, {"32 BE", false, true}};
+    struct Kind {
+        const char* name;
+        bool is64, be;
+    };
+    const Kind kinds[] = {{"64 LE", true, false},
+                          {"32 LE", false, false},
+                          {"64 BE", true, true},
+                          {"32 BE", false, true}};
     for (const Kind& k : kinds) {
         QTest::addRow("%s: well formed", k.name) << k.is64 << k.be << ElfFault::None << true;
-        QTest::addRow("%s: padded section", k.name) << k.is64 << k.be << ElfFault::SizePadded << true;
+        QTest::addRow("%s: padded section", k.name)
+            << k.is64 << k.be << ElfFault::SizePadded << true;
         QTest::addRow("%s: extended numbering", k.name)
             << k.is64 << k.be << ElfFault::ExtendedNumbering << true;
     }
-    struct Row { const char* name; ElfFault fault; };
+    struct Row {
+        const char* name;
+        ElfFault fault;
+    };
     const Row faults[] = {
         {"bad magic", ElfFault::BadMagic},
         {"bad class", ElfFault::BadClass},
@@ -641,8 +723,9 @@ void TestVersionInfo::elfFiles()
     QByteArray elf = writer.build(bytes(standardBlock()));
     writer.apply(elf, fault);
 
-    const auto raw = versioninfo::BlockFromElfImage(reinterpret_cast<const unsigned char*>(elf.constData()),
-                                                    static_cast<std::size_t>(elf.size()));
+    const auto raw =
+        versioninfo::BlockFromElfImage(reinterpret_cast<const unsigned char*>(elf.constData()),
+                                       static_cast<std::size_t>(elf.size()));
     QCOMPARE(raw == standardBlock(), found);
     QCOMPARE(raw.empty(), !found);
 

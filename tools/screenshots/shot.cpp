@@ -17,7 +17,8 @@
 #include <cstdlib>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 constexpr int PollMs = 50;
 constexpr int TimeoutMs = 20000;
@@ -82,7 +83,8 @@ QImage grab(Display* d, Window w)
     XWindowAttributes a;
     if (!XGetWindowAttributes(d, w, &a))
         return {};
-    XImage* image = XGetImage(d, w, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap);
+    XImage* image =
+        XGetImage(d, w, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap);
     if (!image)
         return {};
     QImage out(a.width, a.height, QImage::Format_RGB32);
