@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
 
 #include <X11/keysym.h>
@@ -60,6 +61,11 @@ private slots:
         const QRect window = WindowRect(game.window);
         QCOMPARE(window.width(), 602);
         QVERIFY(window.height() > 459);
+        // Centred on the desktop (there is no frame on a bare X server).
+        const QPoint offCentre =
+            window.center() - QGuiApplication::primaryScreen()->geometry().center();
+        QVERIFY2(offCentre.manhattanLength() <= 2,
+                 qPrintable(QString("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
         const int menuBar = window.height() - 459;
         const QImage client = Grab(QRect(window.x(), window.y() + menuBar, 602, 459));
         const QImage strip = QImage(QStringLiteral(PASYANS_ART_DIR "/cards.png"))
