@@ -11,8 +11,10 @@
 
 #include <cstdlib>
 
-namespace rawinput {
-namespace {
+namespace rawinput
+{
+namespace
+{
 
 Display* display()
 {

@@ -7,7 +7,8 @@
 
 // XTest input without the settle pauses of XDisplay.h, for sending many events
 // quickly. Nothing is handled until Sync() or the next event loop pass.
-namespace rawinput {
+namespace rawinput
+{
 
 void Move(QPoint global);
 void Button(int button, bool down);

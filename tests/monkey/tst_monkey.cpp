@@ -31,7 +31,8 @@
 #include <random>
 #include <thread>
 
-namespace {
+namespace
+{
 
 constexpr std::uint64_t DefaultSeed = 20240611;
 constexpr int DefaultSeconds = 60;
@@ -98,23 +99,24 @@ QString describeBoard()
 
 } // namespace
 
-class Monkey : public QObject {
+class Monkey : public QObject
+{
     Q_OBJECT
 
     std::unique_ptr<GameFixture> game;
     std::uint64_t seed = DefaultSeed;
     qint64 seconds = DefaultSeconds;
     qint64 maxEvents = -1;
-    std::mt19937_64 rng;     // the monkey's choices
-    std::mt19937_64 hookRng; // choices made inside the flashes
+    std::mt19937_64 rng;      // the monkey's choices
+    std::mt19937_64 hookRng;  // choices made inside the flashes
     std::mt19937_64 modalRng; // choices made while a modal window is up
-    std::mt19937 gameRng;    // the game's own generator, made repeatable
+    std::mt19937 gameRng;     // the game's own generator, made repeatable
     std::array<QImage, EmptySlot + 1> strip;
 
     // What happened, for the report.
     qint64 events = 0, bursts = 0, sleeps = 0, injected = 0, boxes = 0, abouts = 0;
     int wins = 0, banners = 0, fireworksSeen = 0, rulesShown = 0, hinted = 0, newGames = 0;
-    int terminateRequests = 0, resets = 0, screenChecks = 0, keysChecked = 0;
+    int terminateRequests = 0, resets = 0, screenChecks = 0, keysChecked = 0, modalsInCheck = 0;
     bool everSelected = false;
     std::deque<QString> recent;
     QStringList failures; // found where QVERIFY cannot stop the run
@@ -129,7 +131,10 @@ class Monkey : public QObject {
 
     TForm1& form() { return *game->form; }
 
-    template <typename T> T pick(T lo, T hi) { return std::uniform_int_distribution<T>(lo, hi)(rng); }
+    template <typename T> T pick(T lo, T hi)
+    {
+        return std::uniform_int_distribution<T>(lo, hi)(rng);
+    }
     bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; }
 
     void note(const QString& what)
@@ -149,7 +154,8 @@ class Monkey : public QObject {
                           .arg(describeBoard());
         for (const QString& line : recent)
             out += line + QLatin1Char('\n');
-        const QString shot = QDir::temp().filePath(QStringLiteral("monkey-%1-%2.png").arg(seed).arg(events));
+        const QString shot =
+            QDir::temp().filePath(QStringLiteral("monkey-%1-%2.png").arg(seed).arg(events));
         if (xdisplay::Grab(game->ClientRect()).save(shot))
             out += QStringLiteral("screen: %1\n").arg(shot);
         // The test's own message is cut short; the whole story goes out here.
@@ -176,17 +182,22 @@ class Monkey : public QObject {
         const int width = (IsHandCell(cell) && chance(0.85)) ? visibleWidth(cell) : CardWidth;
         return global(QPoint(home.Left + pick(0, width - 1), home.Top + pick(0, CardHeight - 1)));
     }
-    QPoint clientPoint() { return global(QPoint(pick(0, ClientWidth - 1), pick(0, ClientHeight - 1))); }
+    QPoint clientPoint()
+    {
+        return global(QPoint(pick(0, ClientWidth - 1), pick(0, ClientHeight - 1)));
+    }
     QPoint barPoint(TMenuItem* menu)
     {
         QMenuBar* bar = form().menuBar();
         const QRect r = bar->actionGeometry(menu->Action());
-        return bar->mapToGlobal(QPoint(pick(r.left() + 2, r.right() - 2), pick(r.top() + 2, r.bottom() - 2)));
+        return bar->mapToGlobal(
+            QPoint(pick(r.left() + 2, r.right() - 2), pick(r.top() + 2, r.bottom() - 2)));
     }
     QPoint anywherePoint()
     {
         const QRect window = form().frameGeometry().adjusted(-20, -20, 20, 20);
-        return QPoint(pick(window.left(), window.right()), pick(std::max(0, window.top()), window.bottom()));
+        return QPoint(pick(window.left(), window.right()),
+                      pick(std::max(0, window.top()), window.bottom()));
     }
     CellIndex randomHandCard()
     {
@@ -194,7 +205,8 @@ class Monkey : public QObject {
         for (CellIndex h = 0; h < HandCells; ++h)
             if (atHome(h) && IsCard(Board[h]->Code()))
                 cards.push_back(h);
-        return cards.empty() ? pick(0, HandCells - 1) : cards[pick<std::size_t>(0, cards.size() - 1)];
+        return cards.empty() ? pick(0, HandCells - 1)
+                             : cards[pick<std::size_t>(0, cards.size() - 1)];
     }
     CellIndex randomGridCell(bool preferEmpty)
     {
@@ -251,7 +263,8 @@ class Monkey : public QObject {
     {
         const CellIndex cell = pick(0, CellCount - 1);
         const QPoint at = cellPoint(cell);
-        note(QStringLiteral("left click near cell %1 at (%2,%3)").arg(cell).arg(at.x()).arg(at.y()));
+        note(
+            QStringLiteral("left click near cell %1 at (%2,%3)").arg(cell).arg(at.x()).arg(at.y()));
         click(at);
     }
 
@@ -295,7 +308,8 @@ class Monkey : public QObject {
     {
         const int button = chance(0.8) ? xdisplay::Left : pick(2, 3);
         const QPoint from = chance(0.7) ? cellPoint(pick(0, CellCount - 1)) : clientPoint();
-        QString path = QStringLiteral("drag button %1 from (%2,%3)").arg(button).arg(from.x()).arg(from.y());
+        QString path =
+            QStringLiteral("drag button %1 from (%2,%3)").arg(button).arg(from.x()).arg(from.y());
         rawinput::Move(from);
         rawinput::Button(button, true);
         rawinput::Sync();
@@ -332,7 +346,8 @@ class Monkey : public QObject {
     void clickOutside()
     {
         const QRect window = form().frameGeometry();
-        const QPoint at(pick(0, std::max(1, window.left() - 2)), pick(0, std::max(1, window.top() - 2)));
+        const QPoint at(pick(0, std::max(1, window.left() - 2)),
+                        pick(0, std::max(1, window.top() - 2)));
         note(QStringLiteral("left click outside at (%1,%2)").arg(at.x()).arg(at.y()));
         click(at);
     }
@@ -372,8 +387,10 @@ class Monkey : public QObject {
         const QList<QAction*> actions = popup->actions();
         QAction* action = actions.value(pick<qsizetype>(0, actions.size() - 1));
         const QRect r = popup->actionGeometry(action);
-        const QPoint at = popup->mapToGlobal(r.center() + QPoint(pick(-r.width() / 3, r.width() / 3), 0));
-        note(QStringLiteral("choose \"%1\"%2").arg(action->text(), action->isEnabled() ? "" : " (greyed)"));
+        const QPoint at =
+            popup->mapToGlobal(r.center() + QPoint(pick(-r.width() / 3, r.width() / 3), 0));
+        note(QStringLiteral("choose \"%1\"%2")
+                 .arg(action->text(), action->isEnabled() ? "" : " (greyed)"));
         click(at);
     }
 
@@ -395,10 +412,11 @@ class Monkey : public QObject {
             sym = XK_F10;
         else {
             static const unsigned long others[] = {
-                XK_Escape, XK_Return, XK_space, XK_Tab,    XK_Left, XK_Right, XK_Up,  XK_Down,
-                XK_F1,     XK_F3,     XK_F4,    XK_F5,     XK_F9,   XK_F11,   XK_F12, XK_Home,
-                XK_End,    XK_Insert, XK_BackSpace, XK_a, XK_n,    XK_q,     XK_x,   XK_1,
-                XK_Alt_L,  XK_Shift_L, XK_Control_L, XK_Menu, XK_KP_Delete, XK_KP_Enter};
+                XK_Escape,    XK_Return,  XK_space,     XK_Tab,  XK_Left,      XK_Right,
+                XK_Up,        XK_Down,    XK_F1,        XK_F3,   XK_F4,        XK_F5,
+                XK_F9,        XK_F11,     XK_F12,       XK_Home, XK_End,       XK_Insert,
+                XK_BackSpace, XK_a,       XK_n,         XK_q,    XK_x,         XK_1,
+                XK_Alt_L,     XK_Shift_L, XK_Control_L, XK_Menu, XK_KP_Delete, XK_KP_Enter};
             sym = others[pick<std::size_t>(0, std::size(others) - 1)];
             if (chance(0.6))
                 mods.clear();
@@ -444,10 +462,12 @@ class Monkey : public QObject {
                 wrong = QStringLiteral("asked to quit %1 times, expected %2")
                             .arg(terminateRequests - requestsBefore)
                             .arg(expected);
-        } else if ((sym == XK_Delete || sym == XK_KP_Delete) && alone && gameUsable && before.undo) {
+        } else if ((sym == XK_Delete || sym == XK_KP_Delete) && alone && gameUsable &&
+                   before.undo) {
             // The keypad's Delete (Num Lock off) is the same key to the game.
             const CellIndex source = LastMove.SourceCell, target = LastMove.TargetCell;
-            if (!atHome(source) || Board[target]->Code() != EmptySlot || form().Cancel_Move->Enabled())
+            if (!atHome(source) || Board[target]->Code() != EmptySlot ||
+                form().Cancel_Move->Enabled())
                 wrong = QStringLiteral("did not undo the last placement");
         } else if (sym != XK_F2 && snapshot() != before && !QApplication::activePopupWidget()) {
             wrong = QStringLiteral("changed the board");
@@ -512,7 +532,8 @@ class Monkey : public QObject {
             return;
         }
         xdisplay::Settle(pick(300, 1200));
-        const QImage area = xdisplay::Grab(QRect(global(form().PaintBox1->pos()), form().PaintBox1->size()));
+        const QImage area =
+            xdisplay::Grab(QRect(global(form().PaintBox1->pos()), form().PaintBox1->size()));
         bool drawn = false;
         for (int y = 0; y < area.height() && !drawn; ++y)
             for (int x = 0; x < area.width() && !drawn; ++x)
@@ -521,35 +542,48 @@ class Monkey : public QObject {
             failures << report(QStringLiteral("the fireworks area stayed plain green"));
     }
 
+    // The kinds of event and how often each comes, out of the sum.
+    struct Kind {
+        const char* name;
+        double weight;
+        void (Monkey::*run)();
+        qint64 count = 0, ms = 0;
+    };
+    std::vector<Kind> kinds{
+        {"left click on a cell", 22, &Monkey::leftClickCell},
+        {"placement", 14, &Monkey::placeCard},
+        {"right/middle click", 5, &Monkey::otherButtonClick},
+        {"left click anywhere", 6, &Monkey::clickClient},
+        {"double click", 6, &Monkey::doubleClick},
+        {"drag", 6, &Monkey::drag},
+        {"pointer moves", 5, &Monkey::hover},
+        {"wheel", 1, &Monkey::wheel},
+        {"click outside", 1, &Monkey::clickOutside},
+        {"idle", 1, &Monkey::idle},
+        {"key", 13, &Monkey::key},
+        {"menu", 12, &Monkey::menu},
+        {"whole solution", 0.4, &Monkey::playWin},
+    };
+    static constexpr std::size_t IdleKind = 9;
+
     void oneEvent()
     {
         ++events;
         // While a celebration runs, wait for it more often.
         const bool celebrating = form().Timer1->Enabled() || form().ShellTimer->Enabled();
-        const double weights[] = {22, 14, 5, 6, 6, 6, 5, 1, 1, celebrating ? 8.0 : 1.0, 13, 12, 0.4};
-        std::discrete_distribution<int> kind(std::begin(weights), std::end(weights));
-        const int k = kind(rng);
+        std::vector<double> weights;
+        for (const Kind& k : kinds)
+            weights.push_back(k.weight);
+        if (celebrating)
+            weights[IdleKind] = 8;
+        Kind& kind =
+            kinds[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(rng)];
         QElapsedTimer spent;
         spent.start();
-        switch (k) {
-        case 0: leftClickCell(); break;
-        case 1: placeCard(); break;
-        case 2: otherButtonClick(); break;
-        case 3: clickClient(); break;
-        case 4: doubleClick(); break;
-        case 5: drag(); break;
-        case 6: hover(); break;
-        case 7: wheel(); break;
-        case 8: clickOutside(); break;
-        case 9: idle(); break;
-        case 10: key(); break;
-        case 11: menu(); break;
-        default: playWin(); break;
-        }
-        kindMs[k] += spent.elapsed();
-        ++kindCount[k];
+        (this->*kind.run)();
+        kind.ms += spent.elapsed();
+        ++kind.count;
     }
-    std::array<qint64, 13> kindMs{}, kindCount{};
 
     // ---- inside the flashes ----------------------------------------------
 
@@ -558,12 +592,16 @@ class Monkey : public QObject {
     {
         if (!CheckInProgress)
             failures << report(QStringLiteral("a sleep outside the placement check"));
-        std::uniform_int_distribution<int> kind(0, 7);
+        // Menu choices weigh more: they are what can run inside the check.
+        std::discrete_distribution<int> kind({2, 1, 1, 1, 1, 3, 1, 1});
         QString what;
         auto point = [this](CellIndex c) {
             const CellPosition p = HomePositions[c];
             return global(QPoint(p.Left + 10, p.Top + 40));
         };
+        // The press that placed the card is still down; the player has let
+        // go of it by now.
+        rawinput::Button(xdisplay::Left, false);
         switch (kind(hookRng)) {
         case 0: {
             const CellIndex c = std::uniform_int_distribution<int>(0, CellCount - 1)(hookRng);
@@ -573,10 +611,22 @@ class Monkey : public QObject {
             what = QStringLiteral("click cell %1").arg(c);
             break;
         }
-        case 1: rawinput::Tap(XK_F2); what = QStringLiteral("F2"); break;
-        case 2: rawinput::Tap(XK_Delete); what = QStringLiteral("Delete"); break;
-        case 3: rawinput::Tap(XK_F2, {XK_Shift_L}); what = QStringLiteral("Shift+F2"); break;
-        case 4: rawinput::Tap(XK_F10, {XK_Control_L}); what = QStringLiteral("Ctrl+F10"); break;
+        case 1:
+            rawinput::Tap(XK_F2);
+            what = QStringLiteral("F2");
+            break;
+        case 2:
+            rawinput::Tap(XK_Delete);
+            what = QStringLiteral("Delete");
+            break;
+        case 3:
+            rawinput::Tap(XK_F2, {XK_Shift_L});
+            what = QStringLiteral("Shift+F2");
+            break;
+        case 4:
+            rawinput::Tap(XK_F10, {XK_Control_L});
+            what = QStringLiteral("Ctrl+F10");
+            break;
         case 5: {
             QMenuBar* bar = form().menuBar();
             TMenuItem* top = (hookRng() & 1) ? form().Game : form().Help;
@@ -584,21 +634,32 @@ class Monkey : public QObject {
             rawinput::Button(xdisplay::Left, true);
             rawinput::Button(xdisplay::Left, false);
             what = QStringLiteral("click on the bar");
-            break;
+            if (hookRng() & 1)
+                break;
+            // The menu opens in this pump, so that the choice made next
+            // runs inside the check.
+            rawinput::Sync();
+            [[fallthrough]];
         }
         case 6: {
             auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!popup)
-                return;
+            if (!popup) {
+                what += QStringLiteral(" (no menu open)");
+                break;
+            }
             const QList<QAction*> actions = popup->actions();
-            QAction* action = actions.value(std::uniform_int_distribution<qsizetype>(0, actions.size() - 1)(hookRng));
+            QAction* action = actions.value(
+                std::uniform_int_distribution<qsizetype>(0, actions.size() - 1)(hookRng));
             rawinput::Move(popup->mapToGlobal(popup->actionGeometry(action).center()));
             rawinput::Button(xdisplay::Left, true);
             rawinput::Button(xdisplay::Left, false);
-            what = QStringLiteral("choose \"%1\"").arg(action->text());
+            what += QStringLiteral(" choose \"%1\"").arg(action->text());
             break;
         }
-        default: rawinput::Tap(XK_Escape); what = QStringLiteral("Escape"); break;
+        default:
+            rawinput::Tap(XK_Escape);
+            what = QStringLiteral("Escape");
+            break;
         }
         ++injected;
         note(QStringLiteral("  (during the flashes) %1").arg(what));
@@ -627,6 +688,8 @@ class Monkey : public QObject {
             modalDelay = pick(5, 120);
             modalTries = 0;
             modalBefore = snapshot();
+            if (CheckInProgress)
+                ++modalsInCheck;
             if (box) {
                 ++boxes;
                 note(QStringLiteral("  message box \"%1\"").arg(box->windowTitle()));
@@ -634,12 +697,14 @@ class Monkey : public QObject {
                     failures << report(QStringLiteral("unexpected message box \"%1\": %2")
                                            .arg(box->windowTitle(), box->text()));
                 else if (ConflictCount != 2 || CheckInProgress)
-                    failures << report(QStringLiteral("rule message with a count of %1").arg(ConflictCount));
+                    failures << report(
+                        QStringLiteral("rule message with a count of %1").arg(ConflictCount));
             } else if (about) {
                 ++abouts;
                 note(QStringLiteral("  About dialog open"));
             } else {
-                failures << report(QStringLiteral("unexpected modal window \"%1\"").arg(modal->windowTitle()));
+                failures << report(
+                    QStringLiteral("unexpected modal window \"%1\"").arg(modal->windowTitle()));
             }
         }
         if (modalSince.elapsed() >= modalDelay) {
@@ -661,11 +726,16 @@ class Monkey : public QObject {
             const double r = std::uniform_real_distribution<double>(0, 1)(rng);
             if (r < 0.4) {
                 const QPoint at = cellPoint(pick(0, CellCount - 1));
-                note(QStringLiteral("  (modal up) click near a cell at (%1,%2)").arg(at.x()).arg(at.y()));
+                note(QStringLiteral("  (modal up) click near a cell at (%1,%2)")
+                         .arg(at.x())
+                         .arg(at.y()));
                 click(at);
             } else if (r < 0.7) {
-                const QPoint at = modal->mapToGlobal(QPoint(pick(0, modal->width() - 1), pick(0, modal->height() - 1)));
-                note(QStringLiteral("  (modal up) click inside it at (%1,%2)").arg(at.x()).arg(at.y()));
+                const QPoint at = modal->mapToGlobal(
+                    QPoint(pick(0, modal->width() - 1), pick(0, modal->height() - 1)));
+                note(QStringLiteral("  (modal up) click inside it at (%1,%2)")
+                         .arg(at.x())
+                         .arg(at.y()));
                 click(at, chance(0.8) ? xdisplay::Left : xdisplay::Right);
             } else if (r < 0.85) {
                 note(QStringLiteral("  (modal up) Shift+F2"));
@@ -732,10 +802,15 @@ class Monkey : public QObject {
                 return QStringLiteral("card %1 shown twice on the grid").arg(int(c));
             // Its hand control lies under it, or stays blank at home after a hint.
             const CellIndex h = HomeCellOf(c);
-            const bool under = Board[h]->Position() == Board[g]->Position() && Board[h]->Code() == c;
+            const bool under =
+                Board[h]->Position() == Board[g]->Position() && Board[h]->Code() == c;
             const bool hinted = atHome(h) && Board[h]->Code() == Blank;
             if (!under && !hinted)
-                return QStringLiteral("card %1 on grid cell %2 without its hand control %3 under it").arg(int(c)).arg(g).arg(h);
+                return QStringLiteral(
+                           "card %1 on grid cell %2 without its hand control %3 under it")
+                    .arg(int(c))
+                    .arg(g)
+                    .arg(h);
         }
         for (CellIndex h = 0; h < HandCells; ++h) {
             const CardCode c = Board[h]->Code();
@@ -743,22 +818,25 @@ class Monkey : public QObject {
                 if (c != InitialDeal[h] && c != Blank)
                     return QStringLiteral("hand cell %1 at home shows %2").arg(h).arg(int(c));
                 if (c == Blank && !onGrid[InitialDeal[h]])
-                    return QStringLiteral("hand cell %1 blank while its card is not on the grid").arg(h);
+                    return QStringLiteral("hand cell %1 blank while its card is not on the grid")
+                        .arg(h);
                 if (c == InitialDeal[h] && onGrid[c])
                     return QStringLiteral("card %1 both at home and on the grid").arg(int(c));
             } else {
-                const auto at = std::find(HomePositions.begin() + FirstGridCell, HomePositions.end(), Board[h]->Position());
+                const auto at = std::find(HomePositions.begin() + FirstGridCell,
+                                          HomePositions.end(), Board[h]->Position());
                 if (at == HomePositions.end())
                     return QStringLiteral("hand cell %1 neither home nor on a slot").arg(h);
                 if (Board[at - HomePositions.begin()]->Code() != c || c != InitialDeal[h])
-                    return QStringLiteral("hand cell %1 lies under a slot showing another card").arg(h);
+                    return QStringLiteral("hand cell %1 lies under a slot showing another card")
+                        .arg(h);
             }
         }
         // Selection, undo and menus.
         if (SelectedCell != -1) {
             everSelected = true;
-            if (!IsHandCell(SelectedCell) || !atHome(SelectedCell) || Board[SelectedCell]->Code() != SelectedCode ||
-                !IsCard(SelectedCode))
+            if (!IsHandCell(SelectedCell) || !atHome(SelectedCell) ||
+                Board[SelectedCell]->Code() != SelectedCode || !IsCard(SelectedCode))
                 return QStringLiteral("selection of cell %1 code %2 does not match the board")
                     .arg(SelectedCell)
                     .arg(int(SelectedCode));
@@ -771,7 +849,9 @@ class Monkey : public QObject {
             const CellIndex s = LastMove.SourceCell, t = LastMove.TargetCell;
             if (!IsHandCell(s) || !IsGridCell(t) || Board[t]->Code() != InitialDeal[s] ||
                 !(Board[s]->Position() == HomePositions[t]))
-                return QStringLiteral("undo available but the last move %1->%2 is not on the board").arg(s).arg(t);
+                return QStringLiteral("undo available but the last move %1->%2 is not on the board")
+                    .arg(s)
+                    .arg(t);
         }
         if (form().Game->Enabled() == form().Image1->isVisible())
             return QStringLiteral("Game menu availability does not follow the rules picture");
@@ -793,7 +873,9 @@ class Monkey : public QObject {
             const CardCode c = Board[i]->Code();
             const TBitmap& picture = Board[i]->Picture();
             if (c == Blank ? !picture.Empty() : rgb(picture.Image()) != strip[c])
-                return QStringLiteral("cell %1 does not show the picture of code %2").arg(i).arg(int(c));
+                return QStringLiteral("cell %1 does not show the picture of code %2")
+                    .arg(i)
+                    .arg(int(c));
         }
         return {};
     }
@@ -814,7 +896,9 @@ class Monkey : public QObject {
         for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g) {
             const CellPosition p = HomePositions[g];
             if (screen.copy(p.Left, p.Top, CardWidth, CardHeight) != strip[Board[g]->Code()])
-                return QStringLiteral("grid cell %1 on screen is not the picture of %2").arg(g).arg(int(Board[g]->Code()));
+                return QStringLiteral("grid cell %1 on screen is not the picture of %2")
+                    .arg(g)
+                    .arg(int(Board[g]->Code()));
         }
         if (fireworks)
             return {};
@@ -825,7 +909,9 @@ class Monkey : public QObject {
             const CellPosition p = HomePositions[h];
             const int w = visibleWidth(h);
             if (screen.copy(p.Left, p.Top, w, CardHeight) != strip[c].copy(0, 0, w, CardHeight))
-                return QStringLiteral("hand cell %1 on screen is not the picture of %2").arg(h).arg(int(c));
+                return QStringLiteral("hand cell %1 on screen is not the picture of %2")
+                    .arg(h)
+                    .arg(int(c));
         }
         return {};
     }
@@ -905,11 +991,20 @@ private slots:
                 handler(key, shift);
         };
         auto rules = form().Rules->OnClick;
-        form().Rules->OnClick = [this, rules] { ++rulesShown; rules(); };
+        form().Rules->OnClick = [this, rules] {
+            ++rulesShown;
+            rules();
+        };
         auto prompt = form().Prompt->OnClick;
-        form().Prompt->OnClick = [this, prompt] { ++hinted; prompt(); };
+        form().Prompt->OnClick = [this, prompt] {
+            ++hinted;
+            prompt();
+        };
         auto newGame = form().New_game->OnClick;
-        form().New_game->OnClick = [this, newGame] { ++newGames; newGame(); };
+        form().New_game->OnClick = [this, newGame] {
+            ++newGames;
+            newGame();
+        };
 
         connect(&modalPoll, &QTimer::timeout, this, &Monkey::pollModal);
         modalPoll.start(5);
@@ -937,19 +1032,20 @@ private slots:
         checkAfterBurst();
         modalPoll.stop();
         const double took = clock.elapsed() / 1000.0;
-        std::printf("monkey seed: %llu events: %lld seconds: %.1f bursts: %lld screen checks: %d\n"
-                    "  wins: %d banner seen: %d fireworks seen: %d rules shown: %d hinted deals: %d "
-                    "new games by menu/F2: %d resets: %d\n"
-                    "  message boxes: %lld about dialogs: %lld flash steps: %lld events during "
-                    "flashes: %lld quit requests: %d keys checked: %d\n",
-                    static_cast<unsigned long long>(seed), static_cast<long long>(events), took,
-                    static_cast<long long>(bursts), screenChecks, wins, banners, fireworksSeen,
-                    rulesShown, hinted, newGames, resets, static_cast<long long>(boxes),
-                    static_cast<long long>(abouts), static_cast<long long>(sleeps),
-                    static_cast<long long>(injected), terminateRequests, keysChecked);
-        for (std::size_t k = 0; k < kindMs.size(); ++k)
-            std::printf("  kind %zu: %lld events, %lld ms\n", k, static_cast<long long>(kindCount[k]),
-                        static_cast<long long>(kindMs[k]));
+        std::printf(
+            "monkey seed: %llu events: %lld seconds: %.1f bursts: %lld screen checks: %d\n"
+            "  wins: %d banner seen: %d fireworks seen: %d rules shown: %d hinted deals: %d "
+            "new games by menu/F2: %d resets: %d\n"
+            "  message boxes: %lld about dialogs: %lld flash steps: %lld events during "
+            "flashes: %lld (modal windows opened there: %d) quit requests: %d keys checked: %d\n",
+            static_cast<unsigned long long>(seed), static_cast<long long>(events), took,
+            static_cast<long long>(bursts), screenChecks, wins, banners, fireworksSeen, rulesShown,
+            hinted, newGames, resets, static_cast<long long>(boxes), static_cast<long long>(abouts),
+            static_cast<long long>(sleeps), static_cast<long long>(injected), modalsInCheck,
+            terminateRequests, keysChecked);
+        for (const Kind& k : kinds)
+            std::printf("  %-22s %6lld events %7lld ms\n", k.name, static_cast<long long>(k.count),
+                        static_cast<long long>(k.ms));
         std::fflush(stdout);
         QVERIFY2(terminateRequests > 0, "F10 never asked to quit");
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
