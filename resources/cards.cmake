@@ -33,7 +33,7 @@ add_custom_command(
 # A target of its own, so that tests can wait for the pictures and the game's
 # resources are built only once they exist.
 add_custom_target(cards_art DEPENDS ${cards_art_outputs})
-add_dependencies(pasyans_game cards_art)
+list(APPEND PASYANS_ART_TARGETS cards_art)
 list(APPEND PASYANS_ART_FILES ${cards_art_outputs})
 # Tests read the pictures from here.
 set_target_properties(cards_art PROPERTIES ART_DIR ${PASYANS_ART_DIR})

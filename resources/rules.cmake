@@ -22,5 +22,6 @@ add_custom_command(
 # A target of its own, so that tests can wait for the pictures; it also
 # tells them where the pictures are.
 add_custom_target(rules_art DEPENDS ${rules_art_files})
+list(APPEND PASYANS_ART_TARGETS rules_art)
 set_target_properties(rules_art PROPERTIES PASYANS_ART_DIR ${PASYANS_ART_DIR})
 list(APPEND PASYANS_ART_FILES ${rules_art_files})
