@@ -100,12 +100,6 @@ TForm1::TForm1(TApplication* owner)
     Image1->setGeometry(1, 1, 87, 79);
     Image1->SetAlignClient(true);
     Image1->SetVisible(false);
-    {
-        TBitmap rules;
-        rules.Assign(
-            LoadPicture(QStringLiteral(":/art/rules.png")).convertToFormat(QImage::Format_RGB32));
-        Image1->SetPicture(rules);
-    }
     Image1->OnClick = [this] { Image1Click(); };
 
     Timer1 = new TTimer(this, BannerInterval);
@@ -159,6 +153,13 @@ void TForm1::ExitClick()
 
 void TForm1::RulesClick()
 {
+    // Read when first asked for: decoding it is most of the start-up time.
+    if (Image1->Picture().Empty()) {
+        TBitmap rules;
+        rules.Assign(
+            LoadPicture(QStringLiteral(":/art/rules.png")).convertToFormat(QImage::Format_RGB32));
+        Image1->SetPicture(rules);
+    }
     Image1->SetParent(Client());
     Image1->SetVisible(true);
     Game->SetEnabled(false);

@@ -154,6 +154,9 @@ void TForm::SetCursor(TCursor cursor)
 
 void TForm::RepaintNow()
 {
+    // A window not shown yet has nothing on the screen to repaint.
+    if (!isVisible())
+        return;
     m_layer->Erase(m_client->rect());
     repaint();
 }

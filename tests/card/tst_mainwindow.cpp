@@ -63,8 +63,6 @@ private slots:
         QVERIFY(f.PaintBox1->isHidden());
         QCOMPARE(f.Panel1->geometry(), QRect(276, 0, 89, 81));
         QVERIFY(f.Panel1->isHidden() && !f.Image1->Visible());
-        QCOMPARE(f.Image1->Picture().Width(), 610);
-        QCOMPARE(f.Image1->Picture().Height(), 505);
 
         // The cells: dealt hand, empty grid, stacked in index order above the paint box.
         const QObjectList stack = f.Client()->children();
@@ -152,11 +150,15 @@ private slots:
         QVERIFY(!game.form->Cancel_Move->Enabled());
     }
 
-    void canvasLayerStaysAboveLaterControls()
+    void rulesPictureCoversTheClientAreaBeneathTheDrawingLayer()
     {
         GameFixture game;
         game.form->RulesClick();
+        QCOMPARE(game.form->Image1->Picture().Width(), 610);
+        QCOMPARE(game.form->Image1->Picture().Height(), 505);
+        QCOMPARE(game.form->Image1->geometry(), QRect(0, 0, 602, 459));
         QObjectList stack = game.form->Client()->children();
+        QVERIFY(stack.indexOf(Board[31]) < stack.indexOf(game.form->Image1));
         QVERIFY(stack.indexOf(game.form->Image1) < stack.indexOf(game.form->Layer()));
     }
 };
