@@ -2,6 +2,7 @@
 // The victory celebration on a real window: won with real clicks, ended with
 // real keys, checked by what the X server shows.
 #include "GameFixture.h"
+#include "MenuClicks.h"
 #include "XDisplay.h"
 #include "board/CardModel.h"
 #include "celebration/Fireworks.h"
@@ -17,7 +18,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <X11/Xlib.h>
 #include <X11/keysym.h>
 
 #include <algorithm>
@@ -98,22 +98,6 @@ int countColour(const QImage& image, const QRect& area, QRgb colour)
     return n;
 }
 
-// Asks the window to close as a window manager's close box does.
-void sendCloseRequest(unsigned long window)
-{
-    Display* d = XOpenDisplay(nullptr);
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(d, window, False, NoEventMask, &event);
-    XSync(d, False);
-    XCloseDisplay(d);
-}
-
 } // namespace
 
 class TestCelebration : public QObject
@@ -176,17 +160,7 @@ class TestCelebration : public QObject
         QVERIFY(form().Timer1->Enabled());
     }
 
-    // Opens a menu on the bar and chooses an item, both with real clicks.
-    void choose(TMenuItem* menu, TMenuItem* item)
-    {
-        QMenuBar* bar = form().menuBar();
-        Click(bar->mapToGlobal(bar->actionGeometry(menu->Action()).center()));
-        QMenu* popup = menu->Action()->menu();
-        QVERIFY(WaitFor([popup] { return popup->isVisible(); }));
-        Settle(100);
-        Click(popup->mapToGlobal(popup->actionGeometry(item->Action()).center()));
-        QVERIFY(WaitFor([popup] { return !popup->isVisible(); }));
-    }
+    void choose(TMenuItem* menu, TMenuItem* item) { QVERIFY(ChooseMenuItem(form(), menu, item)); }
 
     bool shotsTaken(int count)
     {
@@ -452,7 +426,7 @@ private slots:
             // As the program runs: the loop ends when the window closes, and
             // the window goes after it.
             const unsigned long window = form().winId();
-            QTimer::singleShot(100, [window] { sendCloseRequest(window); });
+            QTimer::singleShot(100, [window] { CloseWindow(window); });
             bool stuck = false;
             QTimer watchdog;
             watchdog.setSingleShot(true);

@@ -2,6 +2,7 @@
 // The game played on a real window with real clicks and keys, checked by
 // what the X server shows.
 #include "GameFixture.h"
+#include "MenuClicks.h"
 #include "XDisplay.h"
 #include "board/CardModel.h"
 #include "platform/Random.h"
@@ -117,17 +118,7 @@ class TestGame : public QObject
         Click(game->CellPoint(grid));
     }
 
-    // Opens a menu on the bar and chooses an item, both with real clicks.
-    void choose(TMenuItem* menu, TMenuItem* item)
-    {
-        QMenuBar* bar = form().menuBar();
-        Click(bar->mapToGlobal(bar->actionGeometry(menu->Action()).center()));
-        QMenu* popup = menu->Action()->menu();
-        QVERIFY(WaitFor([popup] { return popup->isVisible(); }));
-        Settle(100);
-        Click(popup->mapToGlobal(popup->actionGeometry(item->Action()).center()));
-        Settle(100);
-    }
+    void choose(TMenuItem* menu, TMenuItem* item) { QVERIFY(ChooseMenuItem(form(), menu, item)); }
 
     bool atStart()
     {

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "XDisplay.h"
+#include "platform/Form.h"
+#include "platform/Menu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+// Opens a menu on the window's bar and chooses one of its items, both with
+// real clicks; returns once the menu has closed.
+inline bool ChooseMenuItem(TForm& form, TMenuItem* menu, TMenuItem* item)
+{
+    QMenuBar* bar = form.menuBar();
+    xdisplay::Click(bar->mapToGlobal(bar->actionGeometry(menu->Action()).center()));
+    QMenu* popup = menu->Action()->menu();
+    if (!xdisplay::WaitFor([popup] { return popup->isVisible(); }))
+        return false;
+    xdisplay::Settle(100);
+    xdisplay::Click(popup->mapToGlobal(popup->actionGeometry(item->Action()).center()));
+    return xdisplay::WaitFor([popup] { return !popup->isVisible(); });
+}
