@@ -46,6 +46,43 @@ struct Running {
     }
 };
 
+// The darkest grey level of each row of text in a menu picture, top to
+// bottom: black for a usable command, grey for an unavailable one. Rows only
+// a pixel or two high are separator lines, not text.
+QList<int> textRowsDarkness(const QImage& grab)
+{
+    // The popup is the light area near the grab's top-left corner.
+    int left = 0;
+    while (left < grab.width() - 1 && qGray(grab.pixel(left, 4)) < 200)
+        ++left;
+    const int background = qGray(grab.pixel(left + 2, 4));
+    const auto isBackground = [&](int x, int y) {
+        return qAbs(qGray(grab.pixel(x, y)) - background) < 40;
+    };
+    int width = left + 2, height = 4;
+    while (width < grab.width() && isBackground(width, 4))
+        ++width;
+    while (height < grab.height() && isBackground(left + 2, height))
+        ++height;
+    QList<int> rows;
+    int start = -1, darkest = 255;
+    for (int y = 0; y <= height; ++y) {
+        int line = 255;
+        for (int x = left + 10; y < height && x < width - 4; ++x)
+            line = qMin(line, qGray(grab.pixel(x, y)));
+        if (line < background - 30) {
+            if (start < 0)
+                start = y, darkest = 255;
+            darkest = qMin(darkest, line);
+        } else if (start >= 0) {
+            if (y - start > 3)
+                rows << darkest;
+            start = -1;
+        }
+    }
+    return rows;
+}
+
 } // namespace
 
 class TestBinary : public QObject
@@ -84,6 +121,20 @@ private slots:
                      picture(16));
         QCOMPARE(client.pixel(220, 200), qRgb(0, 128, 0));
         QCOMPARE(client.pixel(600, 457), qRgb(0, 128, 0));
+
+        // The Game menu, opened: of its four commands only Undo is greyed.
+        MoveTo(window.center());
+        Click(window.topLeft() + QPoint(15, menuBar / 2));
+        QTest::qWait(300);
+        const QImage menu = Grab(QRect(window.x(), window.y() + menuBar, 220, 160));
+        const QList<int> darkest = textRowsDarkness(menu);
+        QCOMPARE(darkest.size(), 4); // Новая игра, Отменить ход, Раздать с подсказкой, Выход
+        for (int enabled : {0, 2, 3})
+            QVERIFY2(darkest[1] > darkest[enabled] + 60, qPrintable(QString("undo %1, item %2: %3")
+                                                                        .arg(darkest[1])
+                                                                        .arg(enabled)
+                                                                        .arg(darkest[enabled])));
+        Key(XK_Escape);
     }
 
     void endsWithExitCodeZero_data()
