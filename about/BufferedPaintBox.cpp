@@ -39,9 +39,6 @@ void TBufferedPaintBox::paintEvent(QPaintEvent* event)
     QPainter p(this);
     p.setClipRegion(event->region());
     p.drawImage(QPoint(0, 0), m_pixels);
-    p.end();
-    if (OnPaint)
-        OnPaint();
 }
 
 void TBufferedPaintBox::showEvent(QShowEvent* event)

@@ -25,9 +25,6 @@ public:
     // The box's pixels as they stand, in logical coordinates.
     const QImage& Pixels() const { return m_pixels; }
 
-    // Called after the box has been repainted by the window system.
-    std::function<void()> OnPaint;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -2,8 +2,9 @@
 #include "about/Unit2.h"
 
 #include "about/BufferedPaintBox.h"
-#include "about/TitleColours.h"
-#include "about/VersionCaption.h"
+#include "core/TitleColours.h"
+#include "core/Layout.h"
+#include "core/VersionCaption.h"
 #include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QImage>
+#include <memory>
 
 TAboutForm* AboutForm = nullptr;
 QString TitleWord1 = QStringLiteral("БРЕЗАЛЬНЫЙ");
@@ -22,21 +24,6 @@ std::int32_t TitleColour = TitleStartColour;
 
 namespace
 {
-
-const QRect Panel1Bounds(5, 5, 361, 145);
-const QRect Image1Bounds(15, 15, 114, 114);
-const QRect QuarnLabelBounds(200, 5, 72, 19);
-const QRect PaintBox1Bounds(140, 26, 210, 60);
-const QRect LabelVerBounds(152, 88, 185, 18);
-const QRect AuthorLabelBounds(165, 110, 157, 25);
-
-// Where each title character goes: the first line 20 pixels apart, the
-// second 25 apart and 30 lower; its tenth character is never drawn.
-constexpr int Line1Pitch = 20;
-constexpr int Line2Pitch = 25;
-constexpr int Line2Top = 30;
-constexpr int Line2Characters = 9;
-constexpr int TitlePointSize = 12;
 
 // The labels' own type: "Arial" and "MS Sans Serif" reach Liberation Sans
 // through the desktop's font aliases.
@@ -69,18 +56,18 @@ TAboutForm::TAboutForm(TApplication* owner)
     CentreOnDesktop = false; // placed by the command that opens it
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    SetCaption(about::Caption);
+    SetCaption(AboutCaption);
     SetColor(clOlive);
-    SetClientSize(about::ClientWidth, about::ClientHeight);
+    SetClientSize(layout::AboutClientWidth, layout::AboutClientHeight);
 
     Panel1 = new TPanel(Client());
-    Panel1->setGeometry(Panel1Bounds);
+    Panel1->setGeometry(ToQRect(layout::AboutPanel));
     Panel1->SetColor(clGreen);
     Panel1->SetBevels(TBevelCut::bvSpace, TBevelCut::bvLowered, 1);
     Panel1->OnMouseMove = [this](TShiftState, int, int) { Panel1MouseMove(); };
 
     Image1 = new TImage(Panel1);
-    Image1->setGeometry(Image1Bounds);
+    Image1->setGeometry(ToQRect(layout::AboutEmblem));
     {
         TBitmap picture;
         picture.Assign(
@@ -89,7 +76,7 @@ TAboutForm::TAboutForm(TApplication* owner)
     }
 
     QuarnLabel = new TLabel(Panel1);
-    QuarnLabel->setGeometry(QuarnLabelBounds);
+    QuarnLabel->setGeometry(ToQRect(layout::AboutHeading));
     QuarnLabel->SetAlignment(TAlignment::taCenter);
     QuarnLabel->SetFont(LabelFace, 16, true);
     QuarnLabel->SetFontColor(clYellow);
@@ -97,11 +84,10 @@ TAboutForm::TAboutForm(TApplication* owner)
     QuarnLabel->SetCaption(QStringLiteral("Пасьянс "));
     QuarnLabel->SetAutoSize(true);
 
-    PaintBox1 = new TBufferedPaintBox(Panel1, PaintBox1Bounds, clGreen);
-    PaintBox1->OnPaint = [this] { PaintBox1Paint(); };
+    PaintBox1 = new TBufferedPaintBox(Panel1, ToQRect(layout::AboutTitleArea), clGreen);
 
     LabelVer = new TLabel(Panel1);
-    LabelVer->setGeometry(LabelVerBounds);
+    LabelVer->setGeometry(ToQRect(layout::AboutVersion));
     LabelVer->SetAlignment(TAlignment::taCenter);
     LabelVer->SetLayout(TTextLayout::tlCenter);
     LabelVer->SetColor(clGreen);
@@ -109,7 +95,7 @@ TAboutForm::TAboutForm(TApplication* owner)
     LabelVer->SetFontColor(clYellow);
 
     AuthorLabel = new TLabel(Panel1);
-    AuthorLabel->setGeometry(AuthorLabelBounds);
+    AuthorLabel->setGeometry(ToQRect(layout::AboutCredit));
     AuthorLabel->SetAlignment(TAlignment::taCenter);
     AuthorLabel->SetWordWrap(true);
     AuthorLabel->SetFont(CreditFace, 11, true);
@@ -118,7 +104,7 @@ TAboutForm::TAboutForm(TApplication* owner)
     AuthorLabel->SetHint(CreditHint);
     AuthorLabel->OnMouseMove = [this](TShiftState, int, int) { AuthorLabelMouseMove(); };
 
-    Timer1 = new TTimer(this, about::TitleInterval);
+    Timer1 = new TTimer(this, timing::TitleInterval);
     Timer1->OnTimer = [this] { Timer1Timer(); };
     Timer1->SetEnabled(true);
 
@@ -127,18 +113,12 @@ TAboutForm::TAboutForm(TApplication* owner)
     // Construction proper: the version is read anew for every dialog.
     const QByteArray exe = QFile::encodeName(Application ? Application->ExeName() : QString());
     LabelVer->SetCaption(QString::fromStdString(VersionCaption(exe.toStdString())));
-    FormCreate();
 }
 
 TAboutForm::~TAboutForm()
 {
     if (AboutForm == this)
         AboutForm = nullptr;
-}
-
-void TAboutForm::FormCreate()
-{
-    DoubleBuffered = true;
 }
 
 void TAboutForm::FormClose()
@@ -152,22 +132,16 @@ void TAboutForm::Timer1Timer()
     TCanvas& canvas = PaintBox1->Canvas();
     canvas.Brush.Color = PaintBox1->Color();
     canvas.Font.Name = titleFace();
-    canvas.Font.Size = TitlePointSize;
+    canvas.Font.Size = layout::TitlePointSize;
     canvas.Font.Bold = true;
     const auto shifts = TitleShifts(static_cast<int>(TitleWord1.size()));
     for (int i = 0; i < static_cast<int>(shifts.size()); ++i) {
         canvas.Font.Color = ShiftColour(TitleColour, shifts[i]);
-        canvas.TextOut(Line1Pitch * i, 0, TitleWord1.mid(i, 1));
-        if (i < Line2Characters && i < TitleWord2.size())
-            canvas.TextOut(Line2Pitch * i, Line2Top, TitleWord2.mid(i, 1));
+        canvas.TextOut(layout::TitleLine1Pitch * i, 0, TitleWord1.mid(i, 1));
+        if (i < layout::TitleLine2Characters && i < TitleWord2.size())
+            canvas.TextOut(layout::TitleLine2Pitch * i, layout::TitleLine2Top, TitleWord2.mid(i, 1));
     }
     TitleColour = ShiftColour(TitleColour, TitleAdvanceShift);
-}
-
-void TAboutForm::PaintBox1Paint()
-{
-    // Nothing: only the timer draws the title, so a repainted box stays plain
-    // green until the next frame.
 }
 
 void TAboutForm::AuthorLabelMouseMove()
@@ -179,4 +153,19 @@ void TAboutForm::Panel1MouseMove()
 {
     AuthorLabel->SetFontColor(clYellow);
     AuthorLabel->SetShowHint(true);
+}
+
+void ShowAboutDialog(TForm& over)
+{
+    auto owned = std::make_unique<TAboutForm>(Application);
+    TAboutForm* dialog = owned.get();
+    AboutForm = dialog;
+    // Closed dialogs are only hidden; the application destroys them all at
+    // its end.
+    Application->Own(std::move(owned));
+    // Over the middle of the window, in outer sizes, each half truncated on
+    // its own; not kept on the screen.
+    dialog->SetTop(over.Top() + over.Height() / 2 - dialog->Height() / 2);
+    dialog->SetLeft(over.Left() + over.Width() / 2 - dialog->Width() / 2);
+    dialog->ShowModal();
 }

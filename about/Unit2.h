@@ -29,10 +29,8 @@ public:
     TLabel* AuthorLabel;
     TTimer* Timer1;
 
-    void FormCreate();
     void FormClose();
     void Timer1Timer();
-    void PaintBox1Paint();
     void AuthorLabelMouseMove();
     void Panel1MouseMove();
 };
@@ -47,11 +45,8 @@ extern QString TitleWord1;
 extern QString TitleWord2;
 extern std::int32_t TitleColour;
 
-// The dialog's fixed layout.
-namespace about
-{
-inline const QString Caption = QStringLiteral("О пасьянсе");
-constexpr int ClientWidth = 370;
-constexpr int ClientHeight = 153;
-constexpr int TitleInterval = 70; // ms between frames of the title
-} // namespace about
+inline const QString AboutCaption = QStringLiteral("О пасьянсе");
+
+// Opens a new About dialog over the middle of `over`, by outer sizes, and
+// returns when the player has closed it. The application keeps the dialog.
+void ShowAboutDialog(TForm& over);

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "app/Unit1.h"
 
+#include "about/Unit2.h"
 #include "board/Card.h"
+#include "board/PlacementCheck.h"
+#include "celebration/Banner.h"
+#include "celebration/Fireworks.h"
+#include "core/Random.h"
 #include "platform/Application.h"
+#include "platform/Dialogs.h"
 #include "platform/Pictures.h"
-#include "platform/Random.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -13,27 +18,14 @@
 
 TForm1* Form1 = nullptr;
 
-std::array<TCard*, CellCount> Board{};
-std::array<CellPosition, CellCount> HomePositions = MakeHomePositions();
-std::int32_t SelectedCell = -1;
-CardCode SelectedCode = Blank;
-TLastMove LastMove;
-bool CheckInProgress = false;
-std::int32_t ConflictCount = 0;
-std::int32_t BlinkCounter = 0;
-QString BannerLine1 = QStringLiteral("ПАСЬЯНС РАЗЛОЖЕН");
-QString BannerLine2 = QStringLiteral("ПОЗДРАВЛЯЕМ !!!");
-
 QString TForm1::CardStripPath = QStringLiteral(":/art/cards.png");
 
 namespace
 {
 
-constexpr int BannerInterval = 300;
-constexpr int SalutInterval = 30;
-constexpr int ShellInterval = 1500;
-const QRect PaintBoxBounds(0, 56, 255, 403);
-const QRect RulesPanelBounds(276, 0, 89, 81);
+const QString RuleMessage = QStringLiteral(
+    "В пасьянсе не допускается совпадения мастей или значений карт по вертикали и горизонтали!");
+const QString RuleCaption = QStringLiteral("Ошибка!");
 
 // Every drawn size of the program's icon, so the desktop picks a sharp one at
 // any scale instead of stretching the smallest.
@@ -50,6 +42,19 @@ std::unique_ptr<TMenuItem> item(const char* caption, QKeyCombination shortcut = 
     return std::make_unique<TMenuItem>(QString::fromUtf8(caption), shortcut);
 }
 
+MouseButton modelButton(TMouseButton button)
+{
+    switch (button) {
+    case TMouseButton::mbLeft:
+        return MouseButton::Left;
+    case TMouseButton::mbRight:
+        return MouseButton::Right;
+    case TMouseButton::mbMiddle:
+        break;
+    }
+    return MouseButton::Middle;
+}
+
 } // namespace
 
 TForm1::TForm1(TApplication* owner)
@@ -62,7 +67,7 @@ TForm1::TForm1(TApplication* owner)
     // Shared with the dialogs and message boxes the game opens.
     QApplication::setWindowIcon(mainIcon());
     SetColor(clGreen);
-    SetClientSize(ClientWidth, ClientHeight);
+    SetClientSize(layout::ClientWidth, layout::ClientHeight);
 
     MainMenu1 = std::make_unique<TMainMenu>();
     Game = MainMenu1->Add(item("Игра"));
@@ -85,43 +90,44 @@ TForm1::TForm1(TApplication* owner)
     Authors->OnClick = [this] { AuthorsClick(); };
     SetMenu(MainMenu1.get());
 
-    ImageList1 = std::make_unique<TImageList>(CardWidth, CardHeight);
+    ImageList1 = std::make_unique<TImageList>(layout::CardWidth, layout::CardHeight);
     ImageList1->BkColor = clWhite;
     ImageList1->Load(CardStripPath);
 
     // Created before the cards, so it lies beneath all of them.
-    PaintBox1 = new TPaintBox(this, PaintBoxBounds);
+    PaintBox1 = new TPaintBox(this, ToQRect(layout::FireworksArea));
     PaintBox1->hide();
 
     Panel1 = new QWidget(Client());
-    Panel1->setGeometry(RulesPanelBounds);
+    Panel1->setGeometry(ToQRect(layout::RulesPanel));
     Panel1->hide();
     Image1 = new TImage(Panel1);
-    Image1->setGeometry(1, 1, 87, 79);
+    Image1->setGeometry(ToQRect(layout::RulesPictureInPanel));
     Image1->SetAlignClient(true);
     Image1->SetVisible(false);
     Image1->OnClick = [this] { Image1Click(); };
 
-    Timer1 = new TTimer(this, BannerInterval);
+    Timer1 = new TTimer(this, timing::BannerInterval);
     Timer1->OnTimer = [this] { Timer1Timer(); };
-    SalutTimer = new TTimer(this, SalutInterval);
+    SalutTimer = new TTimer(this, timing::FrameInterval);
     SalutTimer->OnTimer = [this] { SalutTimerTimer(); };
-    ShellTimer = new TTimer(this, ShellInterval);
+    ShellTimer = new TTimer(this, timing::ShellInterval);
     ShellTimer->OnTimer = [this] { ShellTimerTimer(); };
 
     OnKeyDown = [this](std::uint16_t& key, TShiftState shift) { FormKeyDown(key, shift); };
 
-    // Construction proper.
-    DoubleBuffered = true;
-    ParticleSystem.Configure(DefaultSparkRanges(),
-                             DefaultShellRanges(static_cast<float>(Height())));
-    SetHeight(OuterHeight);
-    SetWidth(OuterWidth);
+    // Construction proper. Shells start from the bottom of the window as it
+    // stands now: the client area and the menu bar above it.
+    Victory.Configure(static_cast<float>(Height()));
     Randomize();
     for (CellIndex i = 0; i < CellCount; ++i) {
-        auto* card = new TCard(StartCode(i), i);
-        card->MoveTo(HomePositions[i].Left, HomePositions[i].Top);
+        auto* card = new TCard(Model.Code(i), i, *ImageList1, *this);
+        card->MoveTo(Model.Position(i));
         card->SetParent(Client());
+        card->OnCellMouseDown = [this](CellIndex cell, TMouseButton button) {
+            CardMouseDown(cell, button);
+        };
+        card->OnCellMouseMove = [this](CellIndex cell) { CardMouseMove(cell); };
         Board[i] = card;
     }
 }
@@ -129,15 +135,8 @@ TForm1::TForm1(TApplication* owner)
 TForm1::~TForm1()
 {
     FormDestroy();
-    for (TCard*& card : Board)
-        card = nullptr;
     if (Form1 == this)
         Form1 = nullptr;
-}
-
-void TForm1::FormCreate()
-{
-    DoubleBuffered = true;
 }
 
 void TForm1::FormDestroy()
@@ -177,4 +176,148 @@ void TForm1::FormKeyDown(std::uint16_t& key, TShiftState)
         Application->Terminate();
     if (key == vk::F2)
         New_gameClick();
+}
+
+// The player's moves: the model decides, the window shows what it decided,
+// one synchronous repaint per changed picture, in the model's order.
+
+void TForm1::CardMouseDown(CellIndex cell, TMouseButton button)
+{
+    const PressResult press = Model.Press(cell, modelButton(button));
+    switch (press.What) {
+    case PressResult::Ignored:
+    case PressResult::Dropped:
+        return;
+    case PressResult::Selected:
+        Cancel_Move->SetEnabled(Model.UndoAvailable());
+        SetCursor(crDrag);
+        return;
+    case PressResult::Held:
+        Cancel_Move->SetEnabled(Model.UndoAvailable());
+        return;
+    case PressResult::Placed:
+        break;
+    }
+    Board[press.Target]->SetCode(Model.Code(press.Target));
+    Board[press.Source]->MoveTo(Model.Position(press.Source));
+    Cancel_Move->SetEnabled(true);
+    CheckPlacement(press);
+    if (press.Then == PressResult::Message)
+        MessageBoxA(this, RuleMessage, RuleCaption, MB_OK | MB_ICONERROR);
+    if (press.Then == PressResult::Restart)
+        New_gameClick();
+}
+
+void TForm1::CardMouseMove(CellIndex cell)
+{
+    if (IsGridCell(cell) && Model.Code(cell) == EmptySlot)
+        SetCursor(crHandPoint);
+}
+
+void TForm1::New_gameClick()
+{
+    // Held back while a placement check flashes: it would leave a card drawn
+    // inverted, and the old position's count would be answered over the new.
+    if (Model.CheckInProgress())
+        return;
+    SalutTimer->SetEnabled(false);
+    ShellTimer->SetEnabled(false);
+    PaintBox1->SetVisible(false);
+    // A new game also ends a banner still blinking, so that its frames and
+    // the fireworks after it cannot run over the fresh deal.
+    Timer1->SetEnabled(false);
+    Victory.Reset();
+    Help->SetEnabled(true);
+    Model.NewGame();
+    for (CellIndex i = 0; i < CellCount; ++i) {
+        Board[i]->SetCode(Model.Code(i));
+        Board[i]->MoveTo(Model.Position(i));
+    }
+    Cancel_Move->SetEnabled(Model.UndoAvailable());
+}
+
+void TForm1::Cancel_MoveClick()
+{
+    if (Model.CheckInProgress())
+        return;
+    const LastMoveRecord move = Model.LastMove();
+    Model.Undo();
+    Board[move.SourceCell]->MoveTo(Model.Position(move.SourceCell));
+    Board[move.TargetCell]->SetCode(Model.Code(move.TargetCell));
+    Cancel_Move->SetEnabled(Model.UndoAvailable());
+}
+
+void TForm1::PromptClick()
+{
+    if (Model.CheckInProgress())
+        return;
+    New_gameClick();
+    const int set = Random(HintSetCount);
+    Model.HintedDeal(set);
+    for (const Hint& hint : HintSets[set]) {
+        Board[hint.GridCell]->SetCode(Model.Code(hint.GridCell));
+        const CellIndex hand = HomeCellOf(hint.Card);
+        Board[hand]->SetCode(Model.Code(hand));
+    }
+}
+
+// The placement check, as the player sees it: each clashing pair flashes in
+// scan order while the window keeps being painted; a clean full grid starts
+// the banner.
+
+void TForm1::CheckPlacement(const PressResult& placement)
+{
+    for (const ConflictPair& pair : placement.Flashes) {
+        FlashStepOn(*Board[pair.First]);
+        FlashStepOn(*Board[pair.First]);
+        FlashStepOn(*Board[pair.Second]);
+        FlashStepOn(*Board[pair.Second]);
+    }
+    if (placement.Flashes.empty())
+        CheckSolved();
+    Model.EndCheck();
+}
+
+void TForm1::CheckSolved()
+{
+    if (!GridFull(Model.Grid()))
+        return;
+    Timer1->SetEnabled(true);
+    Cancel_Move->SetEnabled(Model.UndoAvailable());
+}
+
+// The celebration: the banner's frames, then shells and frames of fireworks.
+
+void TForm1::Timer1Timer()
+{
+    RepaintNow();
+    const Celebration::BannerFrame frame = Victory.BannerTick();
+    DrawBanner(Canvas(), frame.Yellow);
+    if (frame.HandOver) {
+        Timer1->SetEnabled(false);
+        Help->SetEnabled(false);
+        PaintBox1->SetVisible(true);
+        ShellTimer->SetEnabled(true);
+        ShellTimer->SetInterval(timing::FirstLaunchWait);
+    }
+}
+
+void TForm1::ShellTimerTimer()
+{
+    const int wait = Victory.ShellTick();
+    SalutTimer->SetEnabled(true);
+    ShellTimer->SetInterval(wait);
+}
+
+void TForm1::SalutTimerTimer()
+{
+    const std::vector<int>& colours = Victory.PickSparkColours();
+    DrawParticles(PaintBox1->Canvas(), PaintBox1->Width(), PaintBox1->Height(),
+                  Victory.Particles(), colours);
+    Victory.Step();
+}
+
+void TForm1::AuthorsClick()
+{
+    ShowAboutDialog(*this);
 }

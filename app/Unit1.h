@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "board/CardModel.h"
-#include "celebration/Particles.h"
+#include "core/Celebration.h"
+#include "core/GameModel.h"
+#include "core/Layout.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
 #include "platform/ImageList.h"
@@ -17,7 +18,9 @@ class TApplication;
 class TCard;
 
 // The main window: the hand on the left, the grid on the right, the menu bar,
-// the rules picture, and the celebration's timers and drawing area.
+// the rules picture, and the celebration's timers and drawing area. It shows
+// the game model and the celebration, and turns the player's input into
+// their operations.
 class TForm1 : public TForm
 {
 public:
@@ -45,10 +48,12 @@ public:
     TPaintBox* PaintBox1;
     TTimer* ShellTimer;
 
-    // The fireworks' particles, for the life of the window.
-    TParticleSystem ParticleSystem;
+    // The game the board shows, and its 32 cells in index order.
+    GameModel Model;
+    std::array<TCard*, CellCount> Board{};
+    // The banner and the fireworks, for the life of the window.
+    Celebration Victory;
 
-    void FormCreate();
     void FormDestroy();
     void FormKeyDown(std::uint16_t& key, TShiftState shift);
     void ExitClick();
@@ -62,8 +67,9 @@ public:
     void Cancel_MoveClick();
     void PromptClick();
 
-    // The placement check.
-    void CheckPlacement();
+    // The placement check, shown: the pairs flash, a clean full grid starts
+    // the banner.
+    void CheckPlacement(const PressResult& placement);
     void CheckSolved();
 
     // The celebration.
@@ -76,31 +82,12 @@ public:
 
     // Where the card strip is read from; tests point it elsewhere.
     static QString CardStripPath;
+
+private:
+    // Puts every cell's picture and place in line with the model.
+    void showBoard();
 };
 
 extern TForm1* Form1;
 
-// The window's fixed geometry and caption.
 inline const QString MainCaption = QStringLiteral("Пасьянс \"Брезальный торвиль\"");
-constexpr int ClientWidth = 602;
-constexpr int ClientHeight = 459;
-constexpr int OuterWidth = 610;
-constexpr int OuterHeight = 505;
-
-// Module-level state of the game.
-struct TLastMove {
-    std::int32_t SourceCell = 0;
-    std::int32_t TargetCell = 0;
-    CardCode TargetCode = 0;
-};
-
-extern std::array<TCard*, CellCount> Board;
-extern std::array<CellPosition, CellCount> HomePositions;
-extern std::int32_t SelectedCell;
-extern CardCode SelectedCode;
-extern TLastMove LastMove;
-extern bool CheckInProgress;
-extern std::int32_t ConflictCount;
-extern std::int32_t BlinkCounter;
-extern QString BannerLine1;
-extern QString BannerLine2;

@@ -15,7 +15,6 @@ int main(int argc, char** argv)
     try {
         application.SetTitle(MainCaption);
         auto form = std::make_unique<TForm1>(&application);
-        form->FormCreate();
         application.Run();
     } catch (const std::exception& error) {
         application.ShowException(error);

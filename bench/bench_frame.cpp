@@ -2,11 +2,11 @@
 // One fireworks frame as the frame timer runs it: the paint box drawn with
 // every particle, then the system stepped. It has to fit well inside the
 // frame timer's 30 ms.
-#include "Celebration.h"
+#include "FireworksClock.h"
 
 #include "celebration/Fireworks.h"
 #include "platform/Canvas.h"
-#include "platform/Random.h"
+#include "core/Random.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -28,12 +28,12 @@ TParticleSystem peakPopulation()
     TParticleSystem peak;
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         RandSeed(seed);
-        Celebration celebration(WindowHeight);
+        FireworksClock celebration(WindowHeight);
         while (celebration.Now() + 30 <= RunMs) {
             celebration.PrepareFrame();
             if (celebration.Population() > peak.Sparks.size() + peak.Shells.size())
-                peak = celebration.System;
-            celebration.System.Step();
+                peak = celebration.System();
+            celebration.Victory.Step();
         }
     }
     return peak;
@@ -55,11 +55,14 @@ void BM_FramePeak(benchmark::State& state)
     const TParticleSystem peak = peakPopulation();
     Layer layer;
     TParticleSystem system;
+    std::vector<int> colours(peak.Sparks.size());
     for (auto _ : state) {
         state.PauseTiming();
         system = peak;
+        for (int& colour : colours)
+            colour = Random(SparkColourCount);
         state.ResumeTiming();
-        DrawParticles(layer.canvas, BoxWidth, BoxHeight, system);
+        DrawParticles(layer.canvas, BoxWidth, BoxHeight, system, colours);
         system.Step();
     }
     state.counters["particles"] = static_cast<double>(peak.Sparks.size() + peak.Shells.size());
@@ -71,17 +74,17 @@ BENCHMARK(BM_FramePeak)->Unit(benchmark::kMicrosecond);
 void BM_FrameRunning(benchmark::State& state)
 {
     RandSeed(1);
-    Celebration celebration(WindowHeight);
+    FireworksClock celebration(WindowHeight);
     celebration.RunUntil(RunMs);
     Layer layer;
     double particles = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        celebration.PrepareFrame();
+        const std::vector<int>& colours = celebration.PrepareFrame();
         particles += static_cast<double>(celebration.Population());
         state.ResumeTiming();
-        DrawParticles(layer.canvas, BoxWidth, BoxHeight, celebration.System);
-        celebration.System.Step();
+        DrawParticles(layer.canvas, BoxWidth, BoxHeight, celebration.System(), colours);
+        celebration.Victory.Step();
     }
     state.counters["particles"] = particles / static_cast<double>(state.iterations());
 }

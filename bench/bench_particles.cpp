@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "Celebration.h"
+#include "FireworksClock.h"
 
-#include "celebration/Particles.h"
-#include "platform/Random.h"
+#include "core/Particles.h"
+#include "core/Random.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,7 +53,7 @@ BENCHMARK(BM_StepSteadySparks)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicr
 void BM_StepCelebration(benchmark::State& state)
 {
     RandSeed(1);
-    Celebration celebration(WindowHeight);
+    FireworksClock celebration(WindowHeight);
     celebration.RunUntil(30'000);
     double particles = 0.0;
     for (auto _ : state) {
@@ -61,7 +61,7 @@ void BM_StepCelebration(benchmark::State& state)
         celebration.PrepareFrame();
         particles += static_cast<double>(celebration.Population());
         state.ResumeTiming();
-        celebration.System.Step();
+        celebration.Victory.Step();
     }
     const double frames = static_cast<double>(state.iterations());
     state.counters["particles"] = particles / frames;

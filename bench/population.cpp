@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // How many particles a celebration holds once it has run for a while: the
 // figure the frame budget has to be judged against.
-#include "Celebration.h"
+#include "FireworksClock.h"
 
-#include "platform/Random.h"
+#include "core/Random.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -27,7 +27,7 @@ int main()
     long steadyFrames = 0;
     for (int run = 0; run < Runs; ++run) {
         RandSeed(static_cast<std::uint32_t>(run + 1));
-        Celebration celebration(WindowHeight);
+        FireworksClock celebration(WindowHeight);
         while (celebration.Now() + 30 <= RunMs) {
             celebration.Frame();
             peak = std::max(peak, celebration.Population());

@@ -1,19 +1,24 @@
 // SPDX-License-Identifier: MIT
 #include "board/Card.h"
 
-#include "app/Unit1.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
+#include "platform/Form.h"
+#include "platform/ImageList.h"
 
-TCard::TCard(CardCode code, CellIndex cell) : TImage(nullptr), Cell(cell)
+TCard::TCard(CardCode code, CellIndex cell, const TImageList& strip, TForm& window)
+    : TImage(nullptr), Cell(cell), m_strip(strip), m_window(window)
 {
-    Transparent = false;
     AutoSize = true;
     SetCode(code);
     OnMouseDown = [this](TMouseButton button, TShiftState, int, int) {
-        Form1->CardMouseDown(Cell, button);
+        if (OnCellMouseDown)
+            OnCellMouseDown(Cell, button);
     };
-    OnMouseMove = [this](TShiftState, int, int) { Form1->CardMouseMove(Cell); };
+    OnMouseMove = [this](TShiftState, int, int) {
+        if (OnCellMouseMove)
+            OnCellMouseMove(Cell);
+    };
 }
 
 void TCard::SetCode(CardCode code)
@@ -21,7 +26,7 @@ void TCard::SetCode(CardCode code)
     TBitmap bitmap;
     try {
         if (code <= EmptySlot)
-            Form1->ImageList1->GetBitmap(code, bitmap);
+            m_strip.GetBitmap(code, bitmap);
         SetPicture(bitmap);
     } catch (const EPlatformError&) {
         ShowMessage(QStringLiteral("CAN`T OPEN! BIG TROUBLE :0"));
@@ -30,7 +35,7 @@ void TCard::SetCode(CardCode code)
         Application->Terminate();
     }
     m_code = code;
-    Form1->RepaintNow();
+    m_window.RepaintNow();
 }
 
 void TCard::MoveTo(int left, int top)

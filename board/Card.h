@@ -1,24 +1,38 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "board/CardModel.h"
+#include "core/CardModel.h"
 #include "platform/Image.h"
 
-// One cell of the board: shows the picture of a card code, knows which cell it
-// is, and hands its presses and movements to the main window's move handlers.
+#include <functional>
+
+class TForm;
+class TImageList;
+
+// One cell of the board: shows the picture of a card code from the card
+// strip, knows which cell it is, and hands its presses and movements to
+// whoever created it.
 class TCard : public TImage
 {
 public:
-    TCard(CardCode code, CellIndex cell);
+    // strip: where the pictures come from; window: the window repainted
+    // whenever the cell changes what it shows.
+    TCard(CardCode code, CellIndex cell, const TImageList& strip, TForm& window);
 
     const CellIndex Cell;
 
-    // Shows the picture of code and repaints the whole main window at once.
+    // Shows the picture of code and repaints the whole window at once.
     void SetCode(CardCode code);
     CardCode Code() const { return m_code; }
     CellPosition Position() const { return {Left(), Top()}; }
     void MoveTo(int left, int top);
+    void MoveTo(CellPosition at) { MoveTo(at.Left, at.Top); }
+
+    std::function<void(CellIndex, TMouseButton)> OnCellMouseDown;
+    std::function<void(CellIndex)> OnCellMouseMove;
 
 private:
+    const TImageList& m_strip;
+    TForm& m_window;
     CardCode m_code = Blank;
 };

@@ -1,21 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The fireworks: shells launched at random moments, every particle drawn and
-// stepped once a frame.
+// The fireworks: every particle drawn once a frame.
 #include "celebration/Fireworks.h"
-
-#include "app/Unit1.h"
-#include "platform/Random.h"
 
 #include <cmath>
 
-namespace
-{
-constexpr int MaxShellsPerLaunch = 3;
-constexpr int LaunchWaitSpread = 1000; // ms
-constexpr int LaunchWaitMin = 200;     // ms
-} // namespace
-
-void DrawParticles(TCanvas& canvas, int width, int height, const TParticleSystem& system)
+void DrawParticles(TCanvas& canvas, int width, int height, const TParticleSystem& system,
+                   const std::vector<int>& sparkColours)
 {
     canvas.Brush.Color = clGreen;
     canvas.FillRect(QRect(0, 0, width, height));
@@ -25,25 +15,12 @@ void DrawParticles(TCanvas& canvas, int width, int height, const TParticleSystem
                        static_cast<int>(std::trunc(p.X + p.Size)),
                        static_cast<int>(std::trunc(p.Y + p.Size)));
     };
-    for (const TParticle& spark : system.Sparks) {
-        canvas.Brush.Color = SparkColours[Random(static_cast<int>(SparkColours.size()))];
-        disc(spark);
+    for (std::size_t i = 0; i < system.Sparks.size(); ++i) {
+        canvas.Brush.Color = SparkColours[static_cast<std::size_t>(sparkColours[i])];
+        disc(system.Sparks[i]);
     }
     for (std::size_t i = 0; i < system.Shells.size(); ++i) {
         canvas.Brush.Color = ShellColours[i % ShellColours.size()];
         disc(system.Shells[i]);
     }
-}
-
-void TForm1::ShellTimerTimer()
-{
-    ParticleSystem.SpawnShells(Random(MaxShellsPerLaunch) + 1);
-    SalutTimer->SetEnabled(true);
-    ShellTimer->SetInterval(Random(LaunchWaitSpread) + LaunchWaitMin);
-}
-
-void TForm1::SalutTimerTimer()
-{
-    DrawParticles(PaintBox1->Canvas(), PaintBox1->Width(), PaintBox1->Height(), ParticleSystem);
-    ParticleSystem.Step();
 }

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "celebration/Particles.h"
+#include "core/Celebration.h"
+#include "core/Particles.h"
 #include "platform/Canvas.h"
 #include "platform/Types.h"
 
 #include <array>
+#include <vector>
 
 // Sparks twinkle through every basic colour but black and green.
-constexpr std::array<TColor, 14> SparkColours{
+constexpr std::array<TColor, SparkColourCount> SparkColours{
     clMaroon, clNavy, clTeal, clPurple, clOlive,   clGray,   clSilver,
     clRed,    clLime, clBlue, clAqua,   clFuchsia, clYellow, clWhite,
 };
@@ -16,6 +18,8 @@ constexpr std::array<TColor, 14> SparkColours{
 // A shell's colour follows its place in the list.
 constexpr std::array<TColor, 6> ShellColours{clRed, clLime, clYellow, clAqua, clWhite, clBlue};
 
-// One frame: the area filled green, then every spark in a fresh colour, then
-// every shell in the colour of its index.
-void DrawParticles(TCanvas& canvas, int width, int height, const TParticleSystem& system);
+// One frame: the area filled green, then every spark in the colour picked for
+// it (an index into SparkColours, in spark order), then every shell in the
+// colour of its index.
+void DrawParticles(TCanvas& canvas, int width, int height, const TParticleSystem& system,
+                   const std::vector<int>& sparkColours);

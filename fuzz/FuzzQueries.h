@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/VersionInfo.h"
+#include "core/VersionInfo.h"
 
 #include <cstdio>
 #include <cstdlib>

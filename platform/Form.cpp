@@ -2,7 +2,7 @@
 #include "platform/Form.h"
 
 #include "platform/Application.h"
-#include "platform/Image.h"
+#include "platform/DrawingLayer.h"
 
 #include <QApplication>
 #include <QChildEvent>
@@ -13,57 +13,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
-
-// The layer the window's canvases draw on: above every control, transparent,
-// never taking the mouse.
-class TDrawingLayer : public QWidget
-{
-public:
-    explicit TDrawingLayer(QWidget* client) : QWidget(client)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        client->installEventFilter(this);
-    }
-
-    QImage Pixels;
-
-    void Reset(QSize size)
-    {
-        const qreal dpr = qApp->devicePixelRatio();
-        Pixels = QImage(size * dpr, QImage::Format_ARGB32_Premultiplied);
-        Pixels.setDevicePixelRatio(dpr);
-        Pixels.fill(Qt::transparent);
-        setGeometry(QRect(QPoint(0, 0), size));
-    }
-
-    void Erase(const QRect& area)
-    {
-        if (Pixels.isNull())
-            return;
-        QPainter p(&Pixels);
-        p.setCompositionMode(QPainter::CompositionMode_Clear);
-        p.fillRect(area, Qt::transparent);
-        p.end();
-        update(area);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        QPainter p(this);
-        p.setClipRegion(event->region());
-        p.drawImage(QPoint(0, 0), Pixels);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        // A control given to the window later must still lie beneath.
-        if (watched == parent() && event->type() == QEvent::ChildAdded &&
-            static_cast<QChildEvent*>(event)->child() != this)
-            raise();
-        return QWidget::eventFilter(watched, event);
-    }
-};
 
 TForm::TForm(QWidget* parent)
     : QMainWindow(parent), m_client(new QWidget(this)), m_layer(new TDrawingLayer(m_client))
@@ -169,16 +118,6 @@ TCanvas& TForm::Canvas()
     return *m_canvas;
 }
 
-void TForm::EraseDrawingOver(QWidget* control)
-{
-    QWidget* parent = control->parentWidget();
-    if (!parent)
-        return;
-    auto* form = dynamic_cast<TForm*>(parent->parentWidget());
-    if (form && form->m_client == parent)
-        form->m_layer->Erase(control->geometry());
-}
-
 void TForm::ShowModal()
 {
     setWindowModality(Qt::ApplicationModal);
@@ -259,7 +198,7 @@ TCanvas& TPaintBox::Canvas()
 void TPaintBox::SetVisible(bool visible)
 {
     if (!visible && isVisible())
-        TForm::EraseDrawingOver(this);
+        EraseDrawingOver(this);
     setVisible(visible);
 }
 

@@ -27,10 +27,6 @@ public:
     void SetColor(TColor colour);
     // Fixes the client area; the window cannot be resized or maximised.
     void SetClientSize(int width, int height);
-    // Outer size requests. The frame belongs to the window manager here, so
-    // the client area stays as set and the outer size follows from it.
-    void SetWidth(int) {}
-    void SetHeight(int) {}
     int Left() const;
     int Top() const;
     int Width() const;
@@ -39,7 +35,6 @@ public:
     void SetTop(int top);
     // Centre on the desktop the first time the window is shown.
     bool CentreOnDesktop = true;
-    bool DoubleBuffered = false; // every window here paints double-buffered
 
     void SetMenu(TMainMenu* menu);
     TMainMenu* Menu() const { return m_menu; }
@@ -53,9 +48,6 @@ public:
     TCanvas& Canvas();
     // The widget holding what the canvases drew, above every control.
     QWidget* Layer() const;
-    // Wipes canvas drawing over a control that is being hidden, as the
-    // uncovered area would be repainted.
-    static void EraseDrawingOver(QWidget* control);
 
     // Runs a local loop until the window is closed.
     void ShowModal();

@@ -1,28 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Image.h"
 
-#include "platform/Form.h"
+#include "platform/DrawingLayer.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-
-TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
-{
-    TShiftState s;
-    if (modifiers & Qt::ShiftModifier)
-        s |= TShiftFlag::ssShift;
-    if (modifiers & Qt::AltModifier)
-        s |= TShiftFlag::ssAlt;
-    if (modifiers & Qt::ControlModifier)
-        s |= TShiftFlag::ssCtrl;
-    if (buttons & Qt::LeftButton)
-        s |= TShiftFlag::ssLeft;
-    if (buttons & Qt::RightButton)
-        s |= TShiftFlag::ssRight;
-    if (buttons & Qt::MiddleButton)
-        s |= TShiftFlag::ssMiddle;
-    return s;
-}
 
 TImage::TImage(QWidget* parent) : QWidget(parent)
 {
@@ -68,7 +50,7 @@ void TImage::SetVisible(bool visible)
     if (!parentWidget())
         return; // a control without a parent is not a window of its own
     if (!visible && isVisible())
-        TForm::EraseDrawingOver(this);
+        EraseDrawingOver(this);
     setVisible(visible);
 }
 

@@ -18,7 +18,6 @@ class TImage : public QWidget
 public:
     explicit TImage(QWidget* parent = nullptr);
 
-    bool Transparent = false;
     bool AutoSize = false;
     // Fills the parent's client area, following it when it is resized.
     void SetAlignClient(bool on);
@@ -58,5 +57,3 @@ private:
     bool m_pressedInside = false;
     void followParent();
 };
-
-TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Label.h"
 
-#include "platform/Image.h"
+#include "platform/Types.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>

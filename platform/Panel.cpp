@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Panel.h"
 
-#include "platform/Image.h"
+#include "platform/Types.h"
 
 #include <QMouseEvent>
 #include <QPainter>

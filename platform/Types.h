@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/Layout.h"
+
 #include <QColor>
+#include <QRect>
 #include <QFlags>
+#include <Qt>
 #include <cstdint>
 #include <stdexcept>
 
@@ -41,6 +45,12 @@ inline TColor FromQColor(const QColor& c)
     return RGBColour(c.red(), c.green(), c.blue());
 }
 
+// A box of the game's layout in the toolkit's terms.
+inline QRect ToQRect(const Box& b)
+{
+    return QRect(b.Left, b.Top, b.Width, b.Height);
+}
+
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
 enum class TShiftFlag {
@@ -53,6 +63,25 @@ enum class TShiftFlag {
 };
 Q_DECLARE_FLAGS(TShiftState, TShiftFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TShiftState)
+
+// The shift state of the toolkit's modifiers and buttons.
+inline TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
+{
+    TShiftState s;
+    if (modifiers & Qt::ShiftModifier)
+        s |= TShiftFlag::ssShift;
+    if (modifiers & Qt::AltModifier)
+        s |= TShiftFlag::ssAlt;
+    if (modifiers & Qt::ControlModifier)
+        s |= TShiftFlag::ssCtrl;
+    if (buttons & Qt::LeftButton)
+        s |= TShiftFlag::ssLeft;
+    if (buttons & Qt::RightButton)
+        s |= TShiftFlag::ssRight;
+    if (buttons & Qt::MiddleButton)
+        s |= TShiftFlag::ssMiddle;
+    return s;
+}
 
 // Pointer shapes the game asks for.
 enum TCursor : int { crDefault = 0, crDrag = -12, crHandPoint = -21 };

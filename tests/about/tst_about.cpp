@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "about/BufferedPaintBox.h"
-#include "about/TitleColours.h"
+#include "core/TitleColours.h"
 #include "about/Unit2.h"
-#include "about/VersionCaption.h"
+#include "core/VersionCaption.h"
 #include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -302,7 +302,6 @@ void TestAbout::dialogWindow()
     const Qt::WindowFlags flags = dialog->windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    QVERIFY(dialog->DoubleBuffered);
     QVERIFY(!dialog->CentreOnDesktop);
     QVERIFY(dialog->Timer1->Enabled());
     QCOMPARE(dialog->Timer1->Interval(), 70);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "XDisplay.h"
 #include "about/BufferedPaintBox.h"
-#include "about/TitleColours.h"
+#include "core/TitleColours.h"
 #include "about/Unit2.h"
 #include "app/Unit1.h"
 #include "platform/Application.h"
@@ -37,7 +37,7 @@ QRect onScreen(QWidget* w)
 // The dialog's window as the X server has it mapped, or an empty rectangle.
 QRect mappedDialog()
 {
-    const auto windows = xdisplay::FindWindows(about::Caption);
+    const auto windows = xdisplay::FindWindows(AboutCaption);
     return windows.size() == 1 ? xdisplay::WindowRect(windows.front()) : QRect();
 }
 
@@ -115,7 +115,6 @@ private:
 void TestAboutX::initTestCase()
 {
     m_form = std::make_unique<TForm1>(Application);
-    m_form->FormCreate();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     QVERIFY(xdisplay::WaitFor([] { return !xdisplay::FindWindows(MainCaption).isEmpty(); }));
@@ -198,7 +197,7 @@ void TestAboutX::opensCentred()
     const QPoint expected(main.left() + main.width() / 2 - opened.width() / 2,
                           main.top() + main.height() / 2 - opened.height() / 2);
     QCOMPARE(opened.topLeft(), expected);
-    QCOMPARE(opened.size(), QSize(about::ClientWidth, about::ClientHeight));
+    QCOMPARE(opened.size(), QSize(layout::AboutClientWidth, layout::AboutClientHeight));
 }
 
 void TestAboutX::titleAndVersion()
@@ -286,8 +285,8 @@ void TestAboutX::creditHint()
     moveMainWindow(QPoint(300, 200));
     // The pointer already rests where the credit label will open.
     const QRect main = xdisplay::WindowRect(m_form->winId());
-    const QPoint dialogAt(main.left() + main.width() / 2 - about::ClientWidth / 2,
-                          main.top() + main.height() / 2 - about::ClientHeight / 2);
+    const QPoint dialogAt(main.left() + main.width() / 2 - layout::AboutClientWidth / 2,
+                          main.top() + main.height() / 2 - layout::AboutClientHeight / 2);
     const QPoint label = dialogAt + QPoint(5, 5) + QPoint(165 + 78, 110 + 12);
     xdisplay::MoveTo(label);
     const QString hint = QStringLiteral("mail to: pasyans@example.org");

@@ -30,7 +30,6 @@ int main(int argc, char** argv)
     application.SetTitle(MainCaption);
     {
         auto form = std::make_unique<TForm1>(&application);
-        form->FormCreate();
         application.Run();
     }
     std::printf("messages: %d \"%s\" %s; loop ended; exit 0\n", messages, qPrintable(text),

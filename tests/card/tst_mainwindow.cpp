@@ -68,7 +68,7 @@ private slots:
         const QObjectList stack = f.Client()->children();
         qsizetype previous = stack.indexOf(f.PaintBox1);
         for (CellIndex i = 0; i < CellCount; ++i) {
-            TCard* cell = Board[i];
+            TCard* cell = Form1->Board[i];
             QCOMPARE(cell->Cell, i);
             QCOMPARE(int(cell->Code()), int(StartCode(i)));
             QVERIFY(cell->Position() == HomePositions[i]);
@@ -85,23 +85,27 @@ private slots:
     {
         GameFixture game;
         // Cell 1 covers the right part of cell 0; blank it.
-        Board[1]->SetCode(Blank);
-        QCOMPARE(int(Board[1]->Code()), int(Blank));
-        QCOMPARE(Board[1]->size(), QSize(71, 96));
+        Form1->Board[1]->SetCode(Blank);
+        QCOMPARE(int(Form1->Board[1]->Code()), int(Blank));
+        QCOMPARE(Form1->Board[1]->size(), QSize(71, 96));
         // Cell 0's picture shows through where cell 1 lies.
         const CellPosition c1 = HomePositions[1];
         const QImage under = clientPixels(QRect(c1.Left, c1.Top, 36, 96));
         QCOMPARE(under, stripPicture(0).copy(35, 0, 36, 96));
-        // A press there still reaches cell 1: it selects nothing, since a
-        // blank hand cell is not a card.
-        QCOMPARE(game.form->Client()->childAt(c1.Left + 5, c1.Top + 40), Board[1]);
-        QTest::mousePress(Board[1], Qt::LeftButton, {}, QPoint(5, 40));
-        QCOMPARE(SelectedCell, -1);
-        QTest::mouseRelease(Board[1], Qt::LeftButton, {}, QPoint(5, 40));
+        // A press there still reaches cell 1 (what the game makes of a press
+        // on a blank hand cell is the model's, tested there).
+        QCOMPARE(game.form->Client()->childAt(c1.Left + 5, c1.Top + 40), Form1->Board[1]);
+        QList<CellIndex> pressed;
+        Form1->Board[1]->OnCellMouseDown = [&pressed](CellIndex cell, TMouseButton) {
+            pressed << cell;
+        };
+        QTest::mousePress(Form1->Board[1], Qt::LeftButton, {}, QPoint(5, 40));
+        QCOMPARE(pressed, QList<CellIndex>{1});
+        QTest::mouseRelease(Form1->Board[1], Qt::LeftButton, {}, QPoint(5, 40));
         // The card again: shown whole, same place, same size.
-        Board[1]->SetCode(InitialDeal[1]);
-        QCOMPARE(Board[1]->size(), QSize(71, 96));
-        QVERIFY(Board[1]->Position() == HomePositions[1]);
+        Form1->Board[1]->SetCode(InitialDeal[1]);
+        QCOMPARE(Form1->Board[1]->size(), QSize(71, 96));
+        QVERIFY(Form1->Board[1]->Position() == HomePositions[1]);
         QCOMPARE(clientPixels(QRect(c1.Left, c1.Top, 35, 96)),
                  stripPicture(InitialDeal[1]).copy(0, 0, 35, 96));
     }
@@ -116,24 +120,24 @@ private slots:
     {
         QFETCH(int, code);
         GameFixture game;
-        Board[19]->SetCode(CardCode(code));
+        Form1->Board[19]->SetCode(CardCode(code));
         const CellPosition p = HomePositions[19];
         QCOMPARE(clientPixels(QRect(p.Left, p.Top, 71, 96)), stripPicture(code));
-        QCOMPARE(int(Board[19]->Code()), code);
+        QCOMPARE(int(Form1->Board[19]->Code()), code);
     }
 
     void moveToAndPosition()
     {
         GameFixture game;
-        Board[5]->MoveTo(342, 237);
-        QVERIFY((Board[5]->Position() == CellPosition{342, 237}));
-        Board[5]->MoveTo(-3, 500);
-        QVERIFY((Board[5]->Position() == CellPosition{-3, 500}));
+        Form1->Board[5]->MoveTo(342, 237);
+        QVERIFY((Form1->Board[5]->Position() == CellPosition{342, 237}));
+        Form1->Board[5]->MoveTo(-3, 500);
+        QVERIFY((Form1->Board[5]->Position() == CellPosition{-3, 500}));
         // Moving never raises: cell 5 stays beneath cell 25 at the same place.
-        Board[5]->MoveTo(HomePositions[25].Left, HomePositions[25].Top);
+        Form1->Board[5]->MoveTo(HomePositions[25].Left, HomePositions[25].Top);
         QCOMPARE(
             game.form->Client()->childAt(HomePositions[25].Left + 30, HomePositions[25].Top + 30),
-            Board[25]);
+            Form1->Board[25]);
     }
 
     void cellsReportPressesWithTheirButton()
@@ -141,12 +145,12 @@ private slots:
         GameFixture game;
         // Right and middle presses change nothing, not even undo.
         game.form->Cancel_Move->SetEnabled(true);
-        QTest::mousePress(Board[3], Qt::RightButton, {}, QPoint(30, 30));
-        QTest::mousePress(Board[3], Qt::MiddleButton, {}, QPoint(30, 30));
+        QTest::mousePress(Form1->Board[3], Qt::RightButton, {}, QPoint(30, 30));
+        QTest::mousePress(Form1->Board[3], Qt::MiddleButton, {}, QPoint(30, 30));
         QVERIFY(game.form->Cancel_Move->Enabled());
-        QCOMPARE(SelectedCell, -1);
-        QTest::mousePress(Board[3], Qt::LeftButton, {}, QPoint(30, 30));
-        QCOMPARE(SelectedCell, 3);
+        QCOMPARE(Form1->Model.SelectedCell(), -1);
+        QTest::mousePress(Form1->Board[3], Qt::LeftButton, {}, QPoint(30, 30));
+        QCOMPARE(Form1->Model.SelectedCell(), 3);
         QVERIFY(!game.form->Cancel_Move->Enabled());
     }
 
@@ -158,7 +162,7 @@ private slots:
         QCOMPARE(game.form->Image1->Picture().Height(), 505);
         QCOMPARE(game.form->Image1->geometry(), QRect(0, 0, 602, 459));
         QObjectList stack = game.form->Client()->children();
-        QVERIFY(stack.indexOf(Board[31]) < stack.indexOf(game.form->Image1));
+        QVERIFY(stack.indexOf(Form1->Board[31]) < stack.indexOf(game.form->Image1));
         QVERIFY(stack.indexOf(game.form->Image1) < stack.indexOf(game.form->Layer()));
     }
 };

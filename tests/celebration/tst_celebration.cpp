@@ -4,9 +4,9 @@
 #include "GameFixture.h"
 #include "MenuClicks.h"
 #include "XDisplay.h"
-#include "board/CardModel.h"
+#include "core/CardModel.h"
 #include "celebration/Fireworks.h"
-#include "platform/Sleep.h"
+#include "core/Sleep.h"
 
 #include <QElapsedTimer>
 #include <QFontInfo>
@@ -295,12 +295,12 @@ private slots:
         auto banner = form().Timer1->OnTimer;
         form().Timer1->OnTimer = [this, banner] {
             Tick t;
-            t.counterBefore = BlinkCounter;
+            t.counterBefore = Form1->Victory.BlinkCounter();
             banner();
             t.at = sinceWin.elapsed();
-            t.counterAfter = BlinkCounter;
+            t.counterAfter = Form1->Victory.BlinkCounter();
             t.handedOver = !form().Timer1->Enabled();
-            t.particles = form().ParticleSystem.Sparks.size() + form().ParticleSystem.Shells.size();
+            t.particles = form().Victory.Particles().Sparks.size() + form().Victory.Particles().Shells.size();
             ticks << t;
             const qsizetype i = ticks.size() - 1;
             QTimer::singleShot(GrabDelay, &form(), [this, i] { ticks[i].shot = shotClient(); });
@@ -318,7 +318,7 @@ private slots:
                 --fireworksToWatch;
             }
             lastFireworks =
-                FireworksFrame{form().ParticleSystem.Sparks, form().ParticleSystem.Shells, {}};
+                FireworksFrame{form().Victory.Particles().Sparks, form().Victory.Particles().Shells, {}};
             salut();
         };
     }
@@ -332,7 +332,7 @@ private slots:
     {
         const QImage helpAvailable = Grab(helpOnTheBar());
         for (int round = 0; round < 2; ++round) {
-            QCOMPARE(BlinkCounter, 0);
+            QCOMPARE(Form1->Victory.BlinkCounter(), 0);
             ticks.clear();
             win();
             if (QTest::currentTestFailed())
@@ -359,7 +359,7 @@ private slots:
             Key(XK_F2);
             QVERIFY(!form().PaintBox1->isVisible());
             QVERIFY(!form().SalutTimer->Enabled() && !form().ShellTimer->Enabled());
-            QVERIFY(form().ParticleSystem.Sparks.empty() && form().ParticleSystem.Shells.empty());
+            QVERIFY(form().Victory.Particles().Sparks.empty() && form().Victory.Particles().Shells.empty());
             QVERIFY(form().Help->Action()->isEnabled());
             Settle(200);
             QCOMPARE(shotClient(), startShot);
@@ -374,12 +374,12 @@ private slots:
         Key(XK_F2);
         const qsizetype frames = ticks.size();
         QVERIFY(!form().Timer1->Enabled());
-        QCOMPARE(BlinkCounter, 0);
+        QCOMPARE(Form1->Victory.BlinkCounter(), 0);
         Settle(BannerFrames * BannerInterval + 500);
         QCOMPARE(ticks.size(), frames);
         QVERIFY(!form().ShellTimer->Enabled() && !form().SalutTimer->Enabled());
         QVERIFY(!form().PaintBox1->isVisible());
-        QVERIFY(form().ParticleSystem.Sparks.empty() && form().ParticleSystem.Shells.empty());
+        QVERIFY(form().Victory.Particles().Sparks.empty() && form().Victory.Particles().Shells.empty());
         QVERIFY(form().Help->Action()->isEnabled());
         QCOMPARE(shotClient(), startShot);
     }
@@ -417,7 +417,7 @@ private slots:
         form().Timer1->SetEnabled(true);
         QVERIFY(WaitFor(
             [this] {
-                return form().SalutTimer->Enabled() && !form().ParticleSystem.Sparks.empty();
+                return form().SalutTimer->Enabled() && !form().Victory.Particles().Sparks.empty();
             },
             5000));
         Settle(1000);

@@ -4,9 +4,9 @@
 #include "GameFixture.h"
 #include "MenuClicks.h"
 #include "XDisplay.h"
-#include "board/CardModel.h"
-#include "platform/Random.h"
-#include "platform/Sleep.h"
+#include "core/CardModel.h"
+#include "core/Random.h"
+#include "core/Sleep.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -103,9 +103,9 @@ class TestGame : public QObject
     TForm1& form() { return *game->form; }
 
     QImage shotClient() { return Grab(game->ClientRect()); }
-    QImage shotCell(QPoint clientTopLeft, int width = CardWidth)
+    QImage shotCell(QPoint clientTopLeft, int width = layout::CardWidth)
     {
-        return Grab(QRect(game->ClientToGlobal(clientTopLeft), QSize(width, CardHeight)));
+        return Grab(QRect(game->ClientToGlobal(clientTopLeft), QSize(width, layout::CardHeight)));
     }
     QImage shotCell(CellIndex cell)
     {
@@ -123,7 +123,7 @@ class TestGame : public QObject
     bool atStart()
     {
         for (CellIndex i = 0; i < CellCount; ++i)
-            if (Board[i]->Code() != StartCode(i) || !(Board[i]->Position() == HomePositions[i]))
+            if (Form1->Board[i]->Code() != StartCode(i) || !(Form1->Board[i]->Position() == HomePositions[i]))
                 return false;
         return true;
     }
@@ -160,14 +160,14 @@ private slots:
         for (CellIndex i = 0; i < HandCells; ++i) {
             // Of the cards in columns 0 to 2 only a strip shows.
             const int visible =
-                (i % 4 == 3) ? CardWidth : HomePositions[i + 1].Left - HomePositions[i].Left;
+                (i % 4 == 3) ? layout::CardWidth : HomePositions[i + 1].Left - HomePositions[i].Left;
             const CellPosition p = HomePositions[i];
-            QCOMPARE(screen.copy(p.Left, p.Top, visible, CardHeight),
-                     stripPicture(InitialDeal[i]).copy(0, 0, visible, CardHeight));
+            QCOMPARE(screen.copy(p.Left, p.Top, visible, layout::CardHeight),
+                     stripPicture(InitialDeal[i]).copy(0, 0, visible, layout::CardHeight));
         }
         for (CellIndex i = FirstGridCell; i <= LastGridCell; ++i) {
             const CellPosition p = HomePositions[i];
-            QCOMPARE(screen.copy(p.Left, p.Top, CardWidth, CardHeight), stripPicture(EmptySlot));
+            QCOMPARE(screen.copy(p.Left, p.Top, layout::CardWidth, layout::CardHeight), stripPicture(EmptySlot));
         }
         QVERIFY(!form().Cancel_Move->Action()->isEnabled());
         QVERIFY(!form().Timer1->Enabled() && !form().ShellTimer->Enabled() &&
@@ -177,20 +177,20 @@ private slots:
     void placeThenUndoByDelete()
     {
         place(0, 21);
-        QCOMPARE(int(Board[21]->Code()), 0);
-        QVERIFY(Board[0]->Position() == HomePositions[21]);
+        QCOMPARE(int(Form1->Board[21]->Code()), 0);
+        QVERIFY(Form1->Board[0]->Position() == HomePositions[21]);
         QCOMPARE(shotCell(21), stripPicture(0));
         // The home place is bare: green where only cell 0 showed.
         QImage bare(35, 96, QImage::Format_RGB32);
         bare.fill(Green);
         QCOMPARE(shotCell(QPoint(15, 15), 35), bare);
         QVERIFY(form().Cancel_Move->Enabled());
-        QCOMPARE(SelectedCell, -1);
+        QCOMPARE(Form1->Model.SelectedCell(), -1);
         QCOMPARE(form().Cursor(), crHandPoint); // the last shape set: over the empty slot
 
         Key(XK_Delete);
-        QVERIFY(Board[0]->Position() == HomePositions[0]);
-        QCOMPARE(int(Board[21]->Code()), int(EmptySlot));
+        QVERIFY(Form1->Board[0]->Position() == HomePositions[0]);
+        QCOMPARE(int(Form1->Board[21]->Code()), int(EmptySlot));
         QCOMPARE(shotCell(21), stripPicture(EmptySlot));
         QCOMPARE(shotCell(QPoint(15, 15), 35), stripPicture(0).copy(0, 0, 35, 96));
         QVERIFY(!form().Cancel_Move->Enabled());
@@ -202,29 +202,29 @@ private slots:
     void selectionRules()
     {
         Click(game->CellPoint(5));
-        QCOMPARE(SelectedCell, 5);
+        QCOMPARE(Form1->Model.SelectedCell(), 5);
         QCOMPARE(form().Cursor(), crDrag);
         // Another hand card keeps the first selection.
         Click(game->CellPoint(10));
-        QCOMPARE(SelectedCell, 5);
+        QCOMPARE(Form1->Model.SelectedCell(), 5);
         // Right button changes nothing.
         Click(game->CellPoint(20), Right);
-        QCOMPARE(int(Board[20]->Code()), int(EmptySlot));
+        QCOMPARE(int(Form1->Board[20]->Code()), int(EmptySlot));
         // Pressing on a card and releasing over a slot only selects.
         place(5, 20);
-        QCOMPARE(int(Board[20]->Code()), 5);
+        QCOMPARE(int(Form1->Board[20]->Code()), 5);
         MoveTo(game->CellPoint(2));
         Press(Left);
         MoveTo(game->CellPoint(22));
         Release(Left);
         Settle();
-        QCOMPARE(SelectedCell, 2);
-        QCOMPARE(int(Board[22]->Code()), int(EmptySlot));
+        QCOMPARE(Form1->Model.SelectedCell(), 2);
+        QCOMPARE(int(Form1->Board[22]->Code()), int(EmptySlot));
         // A card already on the grid drops the selection.
         Click(game->CellPoint(20));
-        QCOMPARE(SelectedCell, -1);
+        QCOMPARE(Form1->Model.SelectedCell(), -1);
         Click(game->CellPoint(22));
-        QCOMPARE(int(Board[22]->Code()), int(EmptySlot));
+        QCOMPARE(int(Form1->Board[22]->Code()), int(EmptySlot));
     }
 
     void threeClubsInARowBringTheMessage()
@@ -235,7 +235,7 @@ private slots:
         QVERIFY(answerer.captions.isEmpty());
         place(8, 18); // queen of clubs
         QVERIFY(WaitFor([&] { return !answerer.captions.isEmpty(); }));
-        QCOMPARE(ConflictCount, 2);
+        QCOMPARE(Form1->Model.ConflictCount(), 2);
         QCOMPARE(answerer.captions, QStringList{"Ошибка!"});
         QCOMPARE(answerer.texts.first(),
                  QString("В пасьянсе не допускается совпадения мастей или значений карт по "
@@ -244,9 +244,9 @@ private slots:
         QCOMPARE(answerer.buttonCount, 1);
         QCOMPARE(answerer.owner, &form());
         // The cards stay, and the last move can still be undone.
-        QCOMPARE(int(Board[16]->Code()), 0);
-        QCOMPARE(int(Board[17]->Code()), 1);
-        QCOMPARE(int(Board[18]->Code()), 2);
+        QCOMPARE(int(Form1->Board[16]->Code()), 0);
+        QCOMPARE(int(Form1->Board[17]->Code()), 1);
+        QCOMPARE(int(Form1->Board[18]->Code()), 2);
         QVERIFY(form().Cancel_Move->Enabled());
         // One pair flashed at the second card, two at the third: four steps each.
         QCOMPARE(sleeps.size(), 12);
@@ -259,10 +259,10 @@ private slots:
         place(2, 18); // A hearts: 16-18
         place(5, 28); // K spades
         place(1, 24); // A spades: 16-18, 16-24, 24-28
-        QCOMPARE(ConflictCount, 3);
+        QCOMPARE(Form1->Model.ConflictCount(), 3);
         QVERIFY(!atStart());
         place(3, 20); // A diamonds: 16-18, 16-20, 20-24, 24-28
-        QCOMPARE(ConflictCount, 4);
+        QCOMPARE(Form1->Model.ConflictCount(), 4);
         QVERIFY(atStart());
         QVERIFY(answerer.captions.isEmpty());
         QCOMPARE(shotCell(16), stripPicture(EmptySlot));
@@ -274,20 +274,20 @@ private slots:
         BoxAnswerer answerer;
         for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g)
             place(HomeCellOf(solutionCard(g)), g);
-        QCOMPARE(ConflictCount, 0);
+        QCOMPARE(Form1->Model.ConflictCount(), 0);
         QVERIFY(answerer.captions.isEmpty());
         QVERIFY(sleeps.isEmpty());
         QVERIFY(form().Timer1->Enabled());
         QVERIFY(!form().Cancel_Move->Enabled());
         // Every hand card lies under the grid cell showing it.
         for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g) {
-            const CellIndex hand = HomeCellOf(Board[g]->Code());
-            QVERIFY(Board[hand]->Position() == Board[g]->Position());
+            const CellIndex hand = HomeCellOf(Form1->Board[g]->Code());
+            QVERIFY(Form1->Board[hand]->Position() == Form1->Board[g]->Position());
         }
         const QImage screen = shotClient();
         for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g) {
             const CellPosition p = HomePositions[g];
-            QCOMPARE(screen.copy(p.Left, p.Top, CardWidth, CardHeight),
+            QCOMPARE(screen.copy(p.Left, p.Top, layout::CardWidth, layout::CardHeight),
                      stripPicture(solutionCard(g)));
         }
     }
@@ -308,16 +308,16 @@ private slots:
         const QImage screen = shotClient();
         int cards = 0;
         for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g)
-            if (Board[g]->Code() != EmptySlot)
+            if (Form1->Board[g]->Code() != EmptySlot)
                 ++cards;
         QCOMPARE(cards, 3);
         for (const Hint& hint : HintSets[set]) {
-            QCOMPARE(int(Board[hint.GridCell]->Code()), int(hint.Card));
+            QCOMPARE(int(Form1->Board[hint.GridCell]->Code()), int(hint.Card));
             const CellPosition p = HomePositions[hint.GridCell];
-            QCOMPARE(screen.copy(p.Left, p.Top, CardWidth, CardHeight), stripPicture(hint.Card));
+            QCOMPARE(screen.copy(p.Left, p.Top, layout::CardWidth, layout::CardHeight), stripPicture(hint.Card));
             const CellIndex blank = HomeCellOf(hint.Card);
-            QCOMPARE(int(Board[blank]->Code()), int(Blank));
-            QVERIFY(Board[blank]->Position() == HomePositions[blank]);
+            QCOMPARE(int(Form1->Board[blank]->Code()), int(Blank));
+            QVERIFY(Form1->Board[blank]->Position() == HomePositions[blank]);
         }
     }
 
@@ -357,7 +357,7 @@ private slots:
         // Alone, the Game menu's keys do nothing while it is unavailable.
         for (unsigned long key : {XK_F2, XK_F10, XK_Delete})
             Key(key);
-        QCOMPARE(Board[26]->Code(), InitialDeal[6]);
+        QCOMPARE(Form1->Board[26]->Code(), InitialDeal[6]);
         QVERIFY(form().Cancel_Move->Enabled());
         QVERIFY(!Application->Terminated());
         // With a modifier F2 reaches the key handler: a new game behind the picture.
@@ -371,7 +371,7 @@ private slots:
         Click(game->CellPoint(3));
         QVERIFY(!form().Image1->isVisible());
         QVERIFY(form().Game->Action()->isEnabled());
-        QCOMPARE(SelectedCell, -1);
+        QCOMPARE(Form1->Model.SelectedCell(), -1);
         QCOMPARE(shotCell(19), stripPicture(EmptySlot));
     }
 
@@ -380,7 +380,7 @@ private slots:
         choose(form().Help, form().Rules);
         DoubleClick(game->CellPoint(15));
         QVERIFY(!form().Image1->isVisible());
-        QCOMPARE(SelectedCell, 15);
+        QCOMPARE(Form1->Model.SelectedCell(), 15);
     }
 
     void conflictingPairFlashesCellByCell()
@@ -405,7 +405,7 @@ private slots:
         QCOMPARE(cell(frames[3], 1), king);
         QCOMPARE(shotCell(16), ace);
         QCOMPARE(shotCell(17), king);
-        QCOMPARE(ConflictCount, 1);
+        QCOMPARE(Form1->Model.ConflictCount(), 1);
     }
 
     void inputDuringTheFlashesIsTurnedAway()
@@ -426,15 +426,15 @@ private slots:
         });
         place(4, 17);
         QVERIFY(sent);
-        QCOMPARE(SelectedCell, -1);
-        QCOMPARE(int(Board[16]->Code()), 0);
-        QCOMPARE(int(Board[17]->Code()), 1);
+        QCOMPARE(Form1->Model.SelectedCell(), -1);
+        QCOMPARE(int(Form1->Board[16]->Code()), 0);
+        QCOMPARE(int(Form1->Board[17]->Code()), 1);
         QVERIFY(form().Cancel_Move->Enabled());
         QCOMPARE(shotCell(16), stripPicture(0));
         QCOMPARE(shotCell(17), stripPicture(1));
         // Once the check is over, clicks work again.
         Click(game->CellPoint(15));
-        QCOMPARE(SelectedCell, 15);
+        QCOMPARE(Form1->Model.SelectedCell(), 15);
     }
 };
 

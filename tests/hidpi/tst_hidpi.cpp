@@ -5,9 +5,9 @@
 #include "GameFixture.h"
 #include "XDisplay.h"
 #include "about/Unit2.h"
-#include "board/CardModel.h"
+#include "core/CardModel.h"
 #include "platform/Image.h"
-#include "platform/Sleep.h"
+#include "core/Sleep.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -36,19 +36,19 @@ QImage art(const char* name)
 QImage sharpCard(int index)
 {
     const QImage strip = art("cards@2x.png");
-    const int columns = strip.width() / (CardWidth * Ratio);
-    return strip.copy((index % columns) * CardWidth * Ratio, (index / columns) * CardHeight * Ratio,
-                      CardWidth * Ratio, CardHeight * Ratio);
+    const int columns = strip.width() / (layout::CardWidth * Ratio);
+    return strip.copy((index % columns) * layout::CardWidth * Ratio, (index / columns) * layout::CardHeight * Ratio,
+                      layout::CardWidth * Ratio, layout::CardHeight * Ratio);
 }
 
 // The same picture from the ordinary strip, merely stretched.
 QImage stretchedCard(int index)
 {
     const QImage strip = art("cards.png");
-    const int columns = strip.width() / CardWidth;
+    const int columns = strip.width() / layout::CardWidth;
     return strip
-        .copy((index % columns) * CardWidth, (index / columns) * CardHeight, CardWidth, CardHeight)
-        .scaled(CardWidth * Ratio, CardHeight * Ratio, Qt::IgnoreAspectRatio,
+        .copy((index % columns) * layout::CardWidth, (index / columns) * layout::CardHeight, layout::CardWidth, layout::CardHeight)
+        .scaled(layout::CardWidth * Ratio, layout::CardHeight * Ratio, Qt::IgnoreAspectRatio,
                 Qt::FastTransformation);
 }
 
@@ -109,8 +109,8 @@ class TestHiDpi : public QObject
     std::unique_ptr<GameFixture> game;
 
     TForm1& form() { return *game->form; }
-    QImage shotCell(CellIndex cell) { return Grab(onScreen(Board[cell])); }
-    QPoint cellPoint(CellIndex cell) { return onScreen(Board[cell], QPoint(10, 40)); }
+    QImage shotCell(CellIndex cell) { return Grab(onScreen(Form1->Board[cell])); }
+    QPoint cellPoint(CellIndex cell) { return onScreen(Form1->Board[cell], QPoint(10, 40)); }
     void place(CellIndex hand, CellIndex grid)
     {
         Click(cellPoint(hand));
@@ -136,19 +136,19 @@ private slots:
         QCOMPARE(qApp->devicePixelRatio(), qreal(Ratio));
         QCOMPARE(form().devicePixelRatio(), Ratio);
         // The server's window holds the client area at twice its logical size.
-        QCOMPARE(form().Client()->size(), QSize(ClientWidth, ClientHeight));
+        QCOMPARE(form().Client()->size(), QSize(layout::ClientWidth, layout::ClientHeight));
         const QRect window = WindowRect(form().winId());
-        QCOMPARE(window.width(), ClientWidth * Ratio);
+        QCOMPARE(window.width(), layout::ClientWidth * Ratio);
         QCOMPARE(onScreen(form().Client()).bottom(), window.bottom());
     }
 
     void cellsKeepTheirLogicalPlaces()
     {
         for (CellIndex i = 0; i < CellCount; ++i) {
-            QCOMPARE(Board[i]->pos(), QPoint(HomePositions[i].Left, HomePositions[i].Top));
-            QCOMPARE(Board[i]->size(), QSize(CardWidth, CardHeight));
-            QCOMPARE(Board[i]->Picture().Width(), CardWidth);
-            QCOMPARE(Board[i]->Picture().Image().size(), QSize(CardWidth, CardHeight) * Ratio);
+            QCOMPARE(Form1->Board[i]->pos(), QPoint(HomePositions[i].Left, HomePositions[i].Top));
+            QCOMPARE(Form1->Board[i]->size(), QSize(layout::CardWidth, layout::CardHeight));
+            QCOMPARE(Form1->Board[i]->Picture().Width(), layout::CardWidth);
+            QCOMPARE(Form1->Board[i]->Picture().Image().size(), QSize(layout::CardWidth, layout::CardHeight) * Ratio);
         }
     }
 
@@ -204,7 +204,7 @@ private slots:
         QImage shot;
         QTimer poll;
         connect(&poll, &QTimer::timeout, this, [&] {
-            if (!AboutForm || !AboutForm->isVisible() || FindWindows(about::Caption).isEmpty())
+            if (!AboutForm || !AboutForm->isVisible() || FindWindows(AboutCaption).isEmpty())
                 return;
             poll.stop();
             Settle(100);

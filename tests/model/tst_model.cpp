@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The board's data model, the conflict scan and the random generator.
-#include "board/CardModel.h"
-#include "platform/Random.h"
+#include "core/CardModel.h"
+#include "core/Random.h"
 
 #include <QTest>
 #include <set>

@@ -7,9 +7,9 @@
 #include "RawInput.h"
 #include "XDisplay.h"
 #include "about/Unit2.h"
-#include "board/CardModel.h"
-#include "platform/Random.h"
-#include "platform/Sleep.h"
+#include "core/CardModel.h"
+#include "core/Random.h"
+#include "core/Sleep.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -63,7 +63,7 @@ QImage rgb(const QImage& image)
 
 bool atHome(CellIndex i)
 {
-    return Board[i]->Position() == HomePositions[i];
+    return Form1->Board[i]->Position() == HomePositions[i];
 }
 
 // What the player could change: codes, places, selection, undo, overlay.
@@ -80,20 +80,20 @@ QString describeBoard()
 {
     QString out = QStringLiteral("grid:");
     for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g)
-        out += QStringLiteral(" %1").arg(int(Board[g]->Code()));
+        out += QStringLiteral(" %1").arg(int(Form1->Board[g]->Code()));
     out += QStringLiteral("\nhand:");
     for (CellIndex h = 0; h < HandCells; ++h) {
-        out += QStringLiteral(" %1").arg(int(Board[h]->Code()));
+        out += QStringLiteral(" %1").arg(int(Form1->Board[h]->Code()));
         if (!atHome(h))
-            out += QStringLiteral("@(%1,%2)").arg(Board[h]->Left()).arg(Board[h]->Top());
+            out += QStringLiteral("@(%1,%2)").arg(Form1->Board[h]->Left()).arg(Form1->Board[h]->Top());
     }
     out += QStringLiteral("\nselected %1 code %2, last move %3->%4, conflicts %5, check %6")
-               .arg(SelectedCell)
-               .arg(int(SelectedCode))
-               .arg(LastMove.SourceCell)
-               .arg(LastMove.TargetCell)
-               .arg(ConflictCount)
-               .arg(CheckInProgress);
+               .arg(Form1->Model.SelectedCell())
+               .arg(int(Form1->Model.SelectedCode()))
+               .arg(Form1->Model.LastMove().SourceCell)
+               .arg(Form1->Model.LastMove().TargetCell)
+               .arg(Form1->Model.ConflictCount())
+               .arg(Form1->Model.CheckInProgress());
     return out;
 }
 
@@ -173,18 +173,18 @@ class Monkey : public QObject
     {
         if (hand % 4 != 3 && atHome(hand + 1))
             return HomePositions[hand + 1].Left - HomePositions[hand].Left;
-        return CardWidth;
+        return layout::CardWidth;
     }
 
     QPoint cellPoint(CellIndex cell)
     {
         const CellPosition home = HomePositions[cell];
-        const int width = (IsHandCell(cell) && chance(0.85)) ? visibleWidth(cell) : CardWidth;
-        return global(QPoint(home.Left + pick(0, width - 1), home.Top + pick(0, CardHeight - 1)));
+        const int width = (IsHandCell(cell) && chance(0.85)) ? visibleWidth(cell) : layout::CardWidth;
+        return global(QPoint(home.Left + pick(0, width - 1), home.Top + pick(0, layout::CardHeight - 1)));
     }
     QPoint clientPoint()
     {
-        return global(QPoint(pick(0, ClientWidth - 1), pick(0, ClientHeight - 1)));
+        return global(QPoint(pick(0, layout::ClientWidth - 1), pick(0, layout::ClientHeight - 1)));
     }
     QPoint barPoint(TMenuItem* menu)
     {
@@ -203,7 +203,7 @@ class Monkey : public QObject
     {
         std::vector<CellIndex> cards;
         for (CellIndex h = 0; h < HandCells; ++h)
-            if (atHome(h) && IsCard(Board[h]->Code()))
+            if (atHome(h) && IsCard(Form1->Board[h]->Code()))
                 cards.push_back(h);
         return cards.empty() ? pick(0, HandCells - 1)
                              : cards[pick<std::size_t>(0, cards.size() - 1)];
@@ -212,7 +212,7 @@ class Monkey : public QObject
     {
         std::vector<CellIndex> empty;
         for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g)
-            if (Board[g]->Code() == EmptySlot)
+            if (Form1->Board[g]->Code() == EmptySlot)
                 empty.push_back(g);
         if (preferEmpty && !empty.empty())
             return empty[pick<std::size_t>(0, empty.size() - 1)];
@@ -240,10 +240,10 @@ class Monkey : public QObject
     {
         Snapshot s;
         for (CellIndex i = 0; i < CellCount; ++i) {
-            s.codes[i] = Board[i]->Code();
-            s.places[i] = Board[i]->Position();
+            s.codes[i] = Form1->Board[i]->Code();
+            s.places[i] = Form1->Board[i]->Position();
         }
-        s.selected = SelectedCell;
+        s.selected = Form1->Model.SelectedCell();
         s.undo = game->form->Cancel_Move->Enabled();
         s.rules = game->form->Image1->isVisible();
         return s;
@@ -252,9 +252,9 @@ class Monkey : public QObject
     static bool atStart()
     {
         for (CellIndex i = 0; i < CellCount; ++i)
-            if (Board[i]->Code() != StartCode(i) || !atHome(i))
+            if (Form1->Board[i]->Code() != StartCode(i) || !atHome(i))
                 return false;
-        return SelectedCell == -1;
+        return Form1->Model.SelectedCell() == -1;
     }
 
     // ---- the monkey's moves ----------------------------------------------
@@ -465,8 +465,8 @@ class Monkey : public QObject
         } else if ((sym == XK_Delete || sym == XK_KP_Delete) && alone && gameUsable &&
                    before.undo) {
             // The keypad's Delete (Num Lock off) is the same key to the game.
-            const CellIndex source = LastMove.SourceCell, target = LastMove.TargetCell;
-            if (!atHome(source) || Board[target]->Code() != EmptySlot ||
+            const CellIndex source = Form1->Model.LastMove().SourceCell, target = Form1->Model.LastMove().TargetCell;
+            if (!atHome(source) || Form1->Board[target]->Code() != EmptySlot ||
                 form().Cancel_Move->Enabled())
                 wrong = QStringLiteral("did not undo the last placement");
         } else if (sym != XK_F2 && snapshot() != before && !QApplication::activePopupWidget()) {
@@ -514,7 +514,7 @@ class Monkey : public QObject
             click(game->CellPoint(HomeCellOf(solutionCard(g))));
             click(game->CellPoint(g));
         }
-        if (!form().Timer1->Enabled() || ConflictCount != 0) {
+        if (!form().Timer1->Enabled() || Form1->Model.ConflictCount() != 0) {
             failures << report(QStringLiteral("a whole correct solution did not start the banner"));
             return;
         }
@@ -590,7 +590,7 @@ class Monkey : public QObject
     // Real input sent between two flash steps, taken by the next pump.
     void injectDuringCheck()
     {
-        if (!CheckInProgress)
+        if (!Form1->Model.CheckInProgress())
             failures << report(QStringLiteral("a sleep outside the placement check"));
         // Menu choices weigh more: they are what can run inside the check.
         std::discrete_distribution<int> kind({2, 1, 1, 1, 1, 3, 1, 1});
@@ -688,7 +688,7 @@ class Monkey : public QObject
             modalDelay = pick(5, 120);
             modalTries = 0;
             modalBefore = snapshot();
-            if (CheckInProgress)
+            if (Form1->Model.CheckInProgress())
                 ++modalsInCheck;
             if (box) {
                 ++boxes;
@@ -696,9 +696,9 @@ class Monkey : public QObject
                 if (box->windowTitle() != RuleCaption || box->text() != RuleMessage)
                     failures << report(QStringLiteral("unexpected message box \"%1\": %2")
                                            .arg(box->windowTitle(), box->text()));
-                else if (ConflictCount != 2 || CheckInProgress)
+                else if (Form1->Model.ConflictCount() != 2 || Form1->Model.CheckInProgress())
                     failures << report(
-                        QStringLiteral("rule message with a count of %1").arg(ConflictCount));
+                        QStringLiteral("rule message with a count of %1").arg(Form1->Model.ConflictCount()));
             } else if (about) {
                 ++abouts;
                 note(QStringLiteral("  About dialog open"));
@@ -785,13 +785,13 @@ class Monkey : public QObject
 
     QString boardInvariant()
     {
-        if (CheckInProgress)
-            return QStringLiteral("CheckInProgress set between events");
+        if (Form1->Model.CheckInProgress())
+            return QStringLiteral("Form1->Model.CheckInProgress() set between events");
         if (Application->Terminated())
             return QStringLiteral("the application was asked to terminate");
         std::array<int, 16> onGrid{};
         for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g) {
-            const CardCode c = Board[g]->Code();
+            const CardCode c = Form1->Board[g]->Code();
             if (!atHome(g))
                 return QStringLiteral("grid cell %1 moved").arg(g);
             if (c == EmptySlot)
@@ -803,8 +803,8 @@ class Monkey : public QObject
             // Its hand control lies under it, or stays blank at home after a hint.
             const CellIndex h = HomeCellOf(c);
             const bool under =
-                Board[h]->Position() == Board[g]->Position() && Board[h]->Code() == c;
-            const bool hinted = atHome(h) && Board[h]->Code() == Blank;
+                Form1->Board[h]->Position() == Form1->Board[g]->Position() && Form1->Board[h]->Code() == c;
+            const bool hinted = atHome(h) && Form1->Board[h]->Code() == Blank;
             if (!under && !hinted)
                 return QStringLiteral(
                            "card %1 on grid cell %2 without its hand control %3 under it")
@@ -813,7 +813,7 @@ class Monkey : public QObject
                     .arg(h);
         }
         for (CellIndex h = 0; h < HandCells; ++h) {
-            const CardCode c = Board[h]->Code();
+            const CardCode c = Form1->Board[h]->Code();
             if (atHome(h)) {
                 if (c != InitialDeal[h] && c != Blank)
                     return QStringLiteral("hand cell %1 at home shows %2").arg(h).arg(int(c));
@@ -824,31 +824,31 @@ class Monkey : public QObject
                     return QStringLiteral("card %1 both at home and on the grid").arg(int(c));
             } else {
                 const auto at = std::find(HomePositions.begin() + FirstGridCell,
-                                          HomePositions.end(), Board[h]->Position());
+                                          HomePositions.end(), Form1->Board[h]->Position());
                 if (at == HomePositions.end())
                     return QStringLiteral("hand cell %1 neither home nor on a slot").arg(h);
-                if (Board[at - HomePositions.begin()]->Code() != c || c != InitialDeal[h])
+                if (Form1->Board[at - HomePositions.begin()]->Code() != c || c != InitialDeal[h])
                     return QStringLiteral("hand cell %1 lies under a slot showing another card")
                         .arg(h);
             }
         }
         // Selection, undo and menus.
-        if (SelectedCell != -1) {
+        if (Form1->Model.SelectedCell() != -1) {
             everSelected = true;
-            if (!IsHandCell(SelectedCell) || !atHome(SelectedCell) ||
-                Board[SelectedCell]->Code() != SelectedCode || !IsCard(SelectedCode))
+            if (!IsHandCell(Form1->Model.SelectedCell()) || !atHome(Form1->Model.SelectedCell()) ||
+                Form1->Board[Form1->Model.SelectedCell()]->Code() != Form1->Model.SelectedCode() || !IsCard(Form1->Model.SelectedCode()))
                 return QStringLiteral("selection of cell %1 code %2 does not match the board")
-                    .arg(SelectedCell)
-                    .arg(int(SelectedCode));
+                    .arg(Form1->Model.SelectedCell())
+                    .arg(int(Form1->Model.SelectedCode()));
         }
         if (everSelected && form().Cursor() == crDefault)
             return QStringLiteral("the pointer went back to the arrow");
         if (form().Cancel_Move->Enabled()) {
-            if (SelectedCell != -1)
+            if (Form1->Model.SelectedCell() != -1)
                 return QStringLiteral("undo available with a card selected");
-            const CellIndex s = LastMove.SourceCell, t = LastMove.TargetCell;
-            if (!IsHandCell(s) || !IsGridCell(t) || Board[t]->Code() != InitialDeal[s] ||
-                !(Board[s]->Position() == HomePositions[t]))
+            const CellIndex s = Form1->Model.LastMove().SourceCell, t = Form1->Model.LastMove().TargetCell;
+            if (!IsHandCell(s) || !IsGridCell(t) || Form1->Board[t]->Code() != InitialDeal[s] ||
+                !(Form1->Board[s]->Position() == HomePositions[t]))
                 return QStringLiteral("undo available but the last move %1->%2 is not on the board")
                     .arg(s)
                     .arg(t);
@@ -860,7 +860,7 @@ class Monkey : public QObject
             return QStringLiteral("Help menu, fireworks area and shell timer disagree");
         GridCodes grid{};
         for (int i = 0; i < 16; ++i)
-            grid[i] = Board[FirstGridCell + i]->Code();
+            grid[i] = Form1->Board[FirstGridCell + i]->Code();
         const bool solved = GridFull(grid) && ScanConflicts(grid).empty();
         const bool celebrating = form().Timer1->Enabled() || fireworks;
         if (solved != celebrating)
@@ -870,8 +870,8 @@ class Monkey : public QObject
             return QStringLiteral("the winning move can be undone");
         // No cell left inverted: every picture is the strip's picture of its code.
         for (CellIndex i = 0; i < CellCount; ++i) {
-            const CardCode c = Board[i]->Code();
-            const TBitmap& picture = Board[i]->Picture();
+            const CardCode c = Form1->Board[i]->Code();
+            const TBitmap& picture = Form1->Board[i]->Picture();
             if (c == Blank ? !picture.Empty() : rgb(picture.Image()) != strip[c])
                 return QStringLiteral("cell %1 does not show the picture of code %2")
                     .arg(i)
@@ -895,20 +895,20 @@ class Monkey : public QObject
         const QImage screen = xdisplay::Grab(client);
         for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g) {
             const CellPosition p = HomePositions[g];
-            if (screen.copy(p.Left, p.Top, CardWidth, CardHeight) != strip[Board[g]->Code()])
+            if (screen.copy(p.Left, p.Top, layout::CardWidth, layout::CardHeight) != strip[Form1->Board[g]->Code()])
                 return QStringLiteral("grid cell %1 on screen is not the picture of %2")
                     .arg(g)
-                    .arg(int(Board[g]->Code()));
+                    .arg(int(Form1->Board[g]->Code()));
         }
         if (fireworks)
             return {};
         for (CellIndex h = 0; h < HandCells; ++h) {
-            const CardCode c = Board[h]->Code();
+            const CardCode c = Form1->Board[h]->Code();
             if (!atHome(h) || !IsCard(c))
                 continue;
             const CellPosition p = HomePositions[h];
             const int w = visibleWidth(h);
-            if (screen.copy(p.Left, p.Top, w, CardHeight) != strip[c].copy(0, 0, w, CardHeight))
+            if (screen.copy(p.Left, p.Top, w, layout::CardHeight) != strip[c].copy(0, 0, w, layout::CardHeight))
                 return QStringLiteral("hand cell %1 on screen is not the picture of %2")
                     .arg(h)
                     .arg(int(c));

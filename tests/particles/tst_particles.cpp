@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "celebration/Particles.h"
-#include "platform/Random.h"
+#include "core/Particles.h"
+#include "core/Random.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 #include "QuietOffscreen.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
-#include "platform/Sleep.h"
+#include "core/Sleep.h"
 #include "platform/Timer.h"
 
 #include <QApplication>

@@ -16,19 +16,8 @@ public:
     GameFixture()
     {
         form = std::make_unique<TForm1>(Application);
-        form->FormCreate();
         form->show();
         QVERIFY2(QTest::qWaitForWindowExposed(form.get()), "main window not exposed");
-    }
-    ~GameFixture()
-    {
-        // Module-level state outlives the window; start every test afresh.
-        SelectedCell = -1;
-        SelectedCode = Blank;
-        LastMove = {};
-        ConflictCount = 0;
-        BlinkCounter = 0;
-        form.reset();
     }
 
     // A point inside a cell that no other cell covers, in global coordinates.

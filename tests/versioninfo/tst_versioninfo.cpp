@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/VersionInfo.h"
+#include "core/VersionInfo.h"
 #include "tools/VersionBlockWriter.h"
 
 #include <QCoreApplication>

@@ -13,7 +13,6 @@ int main(int argc, char** argv)
     TApplication application(argc, argv);
     application.SetTitle(MainCaption);
     auto form = std::make_unique<TForm1>(&application);
-    form->FormCreate();
     // What a clean full grid does.
     form->Timer1->SetEnabled(true);
     form->Cancel_Move->SetEnabled(false);

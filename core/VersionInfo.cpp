@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/VersionInfo.h"
+#include "core/VersionInfo.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "board/CardModel.h"
+#include "core/CardModel.h"
 
 #include <algorithm>
 

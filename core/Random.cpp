@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/Random.h"
+#include "core/Random.h"
 
 #include <ctime>
 #include <random>

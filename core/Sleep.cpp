@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/Sleep.h"
+#include "core/Sleep.h"
 
 #include <chrono>
 #include <thread>

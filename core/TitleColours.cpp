@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "about/TitleColours.h"
+#include "core/TitleColours.h"
 
 std::int32_t ShiftColour(std::int32_t colour, std::int32_t shift)
 {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "celebration/Particles.h"
+#include "core/Particles.h"
 
-#include "platform/Random.h"
+#include "core/Random.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/Layout.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -18,10 +20,7 @@ constexpr int HandCells = 16; // cells 0..15 are the hand
 constexpr CellIndex FirstGridCell = 16;
 constexpr CellIndex LastGridCell = 31;
 constexpr int GridSize = 4;
-
-// The size of every card picture and so of every cell.
-constexpr int CardWidth = 71;
-constexpr int CardHeight = 96;
+constexpr int GridCells = 16;
 
 // Suits and ranks in code order.
 enum Suit { Clubs, Spades, Hearts, Diamonds };
@@ -68,18 +67,15 @@ struct CellPosition {
 // pixels: the hand as four fanned rows, the grid as a 4 by 4 block.
 constexpr std::array<CellPosition, CellCount> MakeHomePositions()
 {
-    constexpr std::array<int, 4> handLeft{15, 50, 86, 121};
-    constexpr int gridLeft = 256;
-    constexpr int gridStep = 86;
-    constexpr int top = 15;
-    constexpr int rowStep = 111;
     std::array<CellPosition, CellCount> table{};
     for (int i = 0; i < HandCells; ++i)
-        table[i] = {handLeft[i % 4], top + rowStep * (i / 4)};
+        table[i] = {layout::HandLefts[i % 4], layout::CellsTop + layout::RowStep * (i / 4)};
     for (int i = 0; i < HandCells; ++i)
-        table[HandCells + i] = {gridLeft + gridStep * (i % 4), top + rowStep * (i / 4)};
+        table[HandCells + i] = {layout::GridLeft + layout::GridColumnStep * (i % 4),
+                                layout::CellsTop + layout::RowStep * (i / 4)};
     return table;
 }
+inline constexpr std::array<CellPosition, CellCount> HomePositions = MakeHomePositions();
 
 // The code each hand cell shows at the start of a game: each hand row one
 // rank, each hand column one suit.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "about/VersionCaption.h"
+#include "core/VersionCaption.h"
 
-#include "platform/VersionInfo.h"
+#include "core/VersionInfo.h"
 
 #include <cstdint>
 #include <cstdio>
