@@ -18,9 +18,6 @@
 #include <memory>
 
 TAboutForm* AboutForm = nullptr;
-QString TitleWord1 = QStringLiteral("БРЕЗАЛЬНЫЙ");
-QString TitleWord2 = QStringLiteral(" ТОРВИЛЬ  ");
-std::int32_t TitleColour = TitleStartColour;
 
 namespace
 {
@@ -49,7 +46,8 @@ const QString& titleFace()
 
 } // namespace
 
-TAboutForm::TAboutForm(TApplication* owner)
+TAboutForm::TAboutForm(TApplication* owner, std::int32_t& titleColour)
+    : m_titleColour(titleColour)
 {
     // The opening command hands the dialog over to its owner once built.
     (void)owner;
@@ -57,6 +55,7 @@ TAboutForm::TAboutForm(TApplication* owner)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     SetCaption(AboutCaption);
+    setAccessibleDescription(QStringLiteral("Название пасьянса, его версия и разработчики"));
     SetColor(clOlive);
     SetClientSize(layout::AboutClientWidth, layout::AboutClientHeight);
 
@@ -74,6 +73,7 @@ TAboutForm::TAboutForm(TApplication* owner)
             LoadPicture(QStringLiteral(":/art/emblem.png")).convertToFormat(QImage::Format_RGB32));
         Image1->SetPicture(picture);
     }
+    Image1->setAccessibleName(QStringLiteral("Эмблема пасьянса"));
 
     QuarnLabel = new TLabel(Panel1);
     QuarnLabel->setGeometry(ToQRect(layout::AboutHeading));
@@ -85,6 +85,8 @@ TAboutForm::TAboutForm(TApplication* owner)
     QuarnLabel->SetAutoSize(true);
 
     PaintBox1 = new TBufferedPaintBox(Panel1, ToQRect(layout::AboutTitleArea), clGreen);
+    // Drawn letter by letter in cycling colours; read as one line.
+    PaintBox1->setAccessibleName((TitleWord1 + TitleWord2).simplified());
 
     LabelVer = new TLabel(Panel1);
     LabelVer->setGeometry(ToQRect(layout::AboutVersion));
@@ -136,12 +138,12 @@ void TAboutForm::Timer1Timer()
     canvas.Font.Bold = true;
     const auto shifts = TitleShifts(static_cast<int>(TitleWord1.size()));
     for (int i = 0; i < static_cast<int>(shifts.size()); ++i) {
-        canvas.Font.Color = ShiftColour(TitleColour, shifts[i]);
+        canvas.Font.Color = ShiftColour(m_titleColour, shifts[i]);
         canvas.TextOut(layout::TitleLine1Pitch * i, 0, TitleWord1.mid(i, 1));
         if (i < layout::TitleLine2Characters && i < TitleWord2.size())
             canvas.TextOut(layout::TitleLine2Pitch * i, layout::TitleLine2Top, TitleWord2.mid(i, 1));
     }
-    TitleColour = ShiftColour(TitleColour, TitleAdvanceShift);
+    m_titleColour = ShiftColour(m_titleColour, TitleAdvanceShift);
 }
 
 void TAboutForm::AuthorLabelMouseMove()
@@ -155,9 +157,9 @@ void TAboutForm::Panel1MouseMove()
     AuthorLabel->SetShowHint(true);
 }
 
-void ShowAboutDialog(TForm& over)
+void ShowAboutDialog(TForm& over, std::int32_t& titleColour)
 {
-    auto owned = std::make_unique<TAboutForm>(Application);
+    auto owned = std::make_unique<TAboutForm>(Application, titleColour);
     TAboutForm* dialog = owned.get();
     AboutForm = dialog;
     // Closed dialogs are only hidden; the application destroys them all at

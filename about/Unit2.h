@@ -18,7 +18,9 @@ class TPanel;
 class TAboutForm : public TForm
 {
 public:
-    explicit TAboutForm(TApplication* owner);
+    // titleColour: the title's base colour, which runs on from dialog to
+    // dialog; the dialog advances it at every frame.
+    TAboutForm(TApplication* owner, std::int32_t& titleColour);
     ~TAboutForm() override;
 
     TPanel* Panel1;
@@ -29,24 +31,25 @@ public:
     TLabel* AuthorLabel;
     TTimer* Timer1;
 
+    // The title's two lines.
+    QString TitleWord1 = QStringLiteral("БРЕЗАЛЬНЫЙ");
+    QString TitleWord2 = QStringLiteral(" ТОРВИЛЬ  ");
+
     void FormClose();
     void Timer1Timer();
     void AuthorLabelMouseMove();
     void Panel1MouseMove();
+
+private:
+    std::int32_t& m_titleColour;
 };
 
 // The newest dialog, or nullptr before the first or after the application
 // has destroyed it.
 extern TAboutForm* AboutForm;
 
-// The title's two lines and its base colour, which runs on from dialog to
-// dialog for the whole run.
-extern QString TitleWord1;
-extern QString TitleWord2;
-extern std::int32_t TitleColour;
-
 inline const QString AboutCaption = QStringLiteral("О пасьянсе");
 
 // Opens a new About dialog over the middle of `over`, by outer sizes, and
 // returns when the player has closed it. The application keeps the dialog.
-void ShowAboutDialog(TForm& over);
+void ShowAboutDialog(TForm& over, std::int32_t& titleColour);

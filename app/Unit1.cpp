@@ -6,7 +6,9 @@
 #include "board/PlacementCheck.h"
 #include "celebration/Banner.h"
 #include "celebration/Fireworks.h"
+#include "core/CardNames.h"
 #include "core/Random.h"
+#include "platform/Accessibility.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
@@ -106,6 +108,8 @@ TForm1::TForm1(TApplication* owner)
     Image1->SetAlignClient(true);
     Image1->SetVisible(false);
     Image1->OnClick = [this] { Image1Click(); };
+    Image1->setAccessibleName(QString::fromUtf8(RulesName));
+    Image1->setAccessibleDescription(QString::fromUtf8(RulesText));
 
     Timer1 = new TTimer(this, timing::BannerInterval);
     Timer1->OnTimer = [this] { Timer1Timer(); };
@@ -184,6 +188,8 @@ void TForm1::FormKeyDown(std::uint16_t& key, TShiftState)
 void TForm1::CardMouseDown(CellIndex cell, TMouseButton button)
 {
     const PressResult press = Model.Press(cell, modelButton(button));
+    for (TCard* card : Board)
+        card->SetSelected(card->Cell == Model.SelectedCell());
     switch (press.What) {
     case PressResult::Ignored:
     case PressResult::Dropped:
@@ -227,9 +233,11 @@ void TForm1::New_gameClick()
     // the fireworks after it cannot run over the fresh deal.
     Timer1->SetEnabled(false);
     Victory.Reset();
+    DescribeDrawing(*this, {}, {});
     Help->SetEnabled(true);
     Model.NewGame();
     for (CellIndex i = 0; i < CellCount; ++i) {
+        Board[i]->SetSelected(false);
         Board[i]->SetCode(Model.Code(i));
         Board[i]->MoveTo(Model.Position(i));
     }
@@ -293,6 +301,7 @@ void TForm1::Timer1Timer()
     RepaintNow();
     const Celebration::BannerFrame frame = Victory.BannerTick();
     DrawBanner(Canvas(), frame.Yellow);
+    DescribeDrawing(*this, BannerLine1, BannerLine2);
     if (frame.HandOver) {
         Timer1->SetEnabled(false);
         Help->SetEnabled(false);
@@ -319,5 +328,5 @@ void TForm1::SalutTimerTimer()
 
 void TForm1::AuthorsClick()
 {
-    ShowAboutDialog(*this);
+    ShowAboutDialog(*this, AboutTitleColour);
 }

@@ -4,6 +4,7 @@
 #include "core/Celebration.h"
 #include "core/GameModel.h"
 #include "core/Layout.h"
+#include "core/TitleColours.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
 #include "platform/ImageList.h"
@@ -53,6 +54,8 @@ public:
     std::array<TCard*, CellCount> Board{};
     // The banner and the fireworks, for the life of the window.
     Celebration Victory;
+    // The About title's base colour, carried from one dialog to the next.
+    std::int32_t AboutTitleColour = TitleStartColour;
 
     void FormDestroy();
     void FormKeyDown(std::uint16_t& key, TShiftState shift);

@@ -30,30 +30,37 @@ private:
 
 } // namespace
 
-std::string VersionCaption(const std::string& exePath)
+std::optional<std::string> FileVersionInBlock(const void* block)
 {
-    const std::string prefix = "Версия ";
-    std::uint32_t handle = 0;
-    const std::uint32_t size = GetFileVersionInfoSizeA(exePath.c_str(), &handle);
-    if (size == 0)
-        return {};
-    FixedBlock block(size);
-    if (!block.get() || GetFileVersionInfoA(exePath.c_str(), handle, size, block.get()) == 0)
-        return {};
-
     void* value = nullptr;
     std::uint32_t length = 0;
-    if (VerQueryValueA(block.get(), "\\VarFileInfo\\Translation", &value, &length) == 0 ||
-        length < 4)
-        return {};
+    if (VerQueryValueA(block, "\\VarFileInfo\\Translation", &value, &length) == 0 || length < 4)
+        return std::nullopt;
     // Only the first pair counts: language first, code page second.
     std::uint16_t pair[2];
     std::memcpy(pair, value, sizeof pair);
     const std::uint32_t table = (std::uint32_t{pair[0]} << 16) | pair[1];
     char path[64];
     std::snprintf(path, sizeof path, "\\StringFileInfo\\%08X\\FileVersion", table);
+    if (VerQueryValueA(block, path, &value, &length) == 0 || !value)
+        return std::nullopt;
+    return std::string(static_cast<const char*>(value));
+}
 
-    if (VerQueryValueA(block.get(), path, &value, &length) == 0 || !value)
-        return {};
-    return prefix + static_cast<const char*>(value);
+std::optional<std::string> FileVersionOf(const std::string& path)
+{
+    std::uint32_t handle = 0;
+    const std::uint32_t size = GetFileVersionInfoSizeA(path.c_str(), &handle);
+    if (size == 0)
+        return std::nullopt;
+    FixedBlock block(size);
+    if (!block.get() || GetFileVersionInfoA(path.c_str(), handle, size, block.get()) == 0)
+        return std::nullopt;
+    return FileVersionInBlock(block.get());
+}
+
+std::string VersionCaption(const std::string& exePath)
+{
+    const std::optional<std::string> version = FileVersionOf(exePath);
+    return version ? "Версия " + *version : std::string();
 }

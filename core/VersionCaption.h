@@ -1,10 +1,20 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
 #include <string>
 
-// The text "Версия " followed by the FileVersion string of the first
-// translation in the version resource of the file at exePath (UTF-8), or an
-// empty text if there is none or it cannot be read: the version label stays
-// empty then, without a message.
+// The version lookup of the About dialog, on the version-information calls.
+
+// The FileVersion string of the first translation in a block filled by
+// GetFileVersionInfoA, if there is one.
+std::optional<std::string> FileVersionInBlock(const void* block);
+
+// The whole lookup on the file at path (UTF-8): size, allocate, read, look
+// up, release.
+std::optional<std::string> FileVersionOf(const std::string& path);
+
+// The text "Версия " followed by the file's version, or an empty text if it
+// has none or it cannot be read: the version label stays empty then, without
+// a message.
 std::string VersionCaption(const std::string& exePath);

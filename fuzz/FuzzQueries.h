@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/VersionCaption.h"
 #include "core/VersionInfo.h"
 
 #include <cstdio>
@@ -41,15 +42,8 @@ inline void QueryAll(const unsigned char* raw, std::size_t rawSize)
     ask("\\StringFileInfo\\041904E3\\FileVersion\\Deeper", true);
     ask("\\VarFileInfo", false);
 
-    // The About dialog's steps.
-    void* value = nullptr;
-    std::uint32_t length = 0;
-    if (!VerQueryValueA(block.data(), "\\VarFileInfo\\Translation", &value, &length) || length < 4)
-        return;
-    std::uint16_t pair[2];
-    std::memcpy(pair, value, sizeof pair);
-    char path[64];
-    std::snprintf(path, sizeof path, "\\StringFileInfo\\%08X\\FileVersion",
-                  (unsigned{pair[0]} << 16) | pair[1]);
-    ask(path, true);
+    // The About dialog's own lookup.
+    if (const auto version = FileVersionInBlock(block.data()))
+        if (version->size() + 1 > block.size())
+            std::abort();
 }

@@ -7,6 +7,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 
 namespace
@@ -33,6 +34,15 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         return 0;
     static const std::string path = fileFor(fd);
     if (GetFileVersionInfoSizeA(path.c_str(), nullptr) != versioninfo::FilledSize(raw.size()))
+        std::abort();
+    // The dialog's lookup from the file finds what the block in memory holds.
+    std::optional<std::string> inMemory;
+    if (const std::uint32_t filled = versioninfo::FilledSize(raw.size())) {
+        std::vector<unsigned char> block(filled);
+        if (versioninfo::FillBlock(raw.data(), raw.size(), block.data(), block.size()))
+            inMemory = FileVersionInBlock(block.data());
+    }
+    if (FileVersionOf(path) != inMemory)
         std::abort();
     return 0;
 }

@@ -165,9 +165,10 @@ private slots:
     void creditLabelPointer();
 
 private:
+    std::int32_t titleColour = TitleStartColour;
     std::unique_ptr<TAboutForm> newDialog()
     {
-        auto dialog = std::make_unique<TAboutForm>(Application);
+        auto dialog = std::make_unique<TAboutForm>(Application, titleColour);
         AboutForm = dialog.get();
         return dialog;
     }
@@ -175,7 +176,7 @@ private:
 
 void TestAbout::init()
 {
-    TitleColour = TitleStartColour;
+    titleColour = TitleStartColour;
 }
 
 void TestAbout::shiftColour_data()
@@ -232,7 +233,7 @@ void TestAbout::baseColourCycle()
     auto dialog = newDialog();
     for (int tick = 1; tick <= 24; ++tick) {
         dialog->Timer1Timer();
-        QCOMPARE(TitleColour == TitleStartColour, tick == 24);
+        QCOMPARE(titleColour == TitleStartColour, tick == 24);
     }
 }
 
@@ -384,7 +385,7 @@ void TestAbout::firstFrame()
 {
     auto dialog = newDialog();
     dialog->Timer1Timer();
-    QCOMPARE(TitleColour, 0x01FFE0);
+    QCOMPARE(titleColour, 0x01FFE0);
     const QImage& pixels = dialog->PaintBox1->Pixels();
     const auto shifts = TitleShifts(10);
     for (int i = 0; i < 10; ++i) {
@@ -410,21 +411,19 @@ void TestAbout::frameFollowsBaseColour()
             first->Timer1Timer();
     }
     const std::int32_t base = rotateLeft(rotateLeft(rotateLeft(TitleStartColour)));
-    QCOMPARE(TitleColour, base);
+    QCOMPARE(titleColour, base);
     auto second = newDialog();
     second->Timer1Timer();
-    QCOMPARE(TitleColour, rotateLeft(base));
+    QCOMPARE(titleColour, rotateLeft(base));
     QVERIFY(hasColour(second->PaintBox1->Pixels(), QRect(180, 0, 20, 24), base));
     QVERIFY(hasColour(second->PaintBox1->Pixels(), QRect(0, 0, 20, 24), ShiftColour(base, 2)));
 }
 
 void TestAbout::lastCharacterOfSecondLineNeverDrawn()
 {
-    const QString kept = TitleWord2;
-    TitleWord2 = QStringLiteral("ЖЖЖЖЖЖЖЖЖЖ");
     auto dialog = newDialog();
+    dialog->TitleWord2 = QStringLiteral("ЖЖЖЖЖЖЖЖЖЖ");
     dialog->Timer1Timer();
-    TitleWord2 = kept;
     const QImage& pixels = dialog->PaintBox1->Pixels();
     QVERIFY(!onlyColour(pixels, QRect(200, 30, 10, 20), clGreen));
     QVERIFY(onlyColour(pixels, QRect(225, 30, dialog->PaintBox1->width() - 225, 30), clGreen));
@@ -436,14 +435,14 @@ void TestAbout::closeStopsTimerAndKeepsDialog()
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     dialog->Timer1Timer();
-    const std::int32_t colour = TitleColour;
+    const std::int32_t colour = titleColour;
     QPointer<TAboutForm> alive(dialog.get());
     QVERIFY(dialog->close());
     QVERIFY(!dialog->Timer1->Enabled());
     QVERIFY(!dialog->isVisible());
     QTest::qWait(150);
     QVERIFY(alive);
-    QCOMPARE(TitleColour, colour);
+    QCOMPARE(titleColour, colour);
 }
 
 void TestAbout::uncoveredTitleIsPlainGreen()

@@ -205,11 +205,11 @@ void TestAboutX::titleAndVersion()
     moveMainWindow(QPoint(300, 200));
     QPointer<TAboutForm> first;
     for (int opening = 1; opening <= 2; ++opening) {
-        const std::int32_t base = TitleColour;
+        const std::int32_t base = m_form->AboutTitleColour;
         withDialog(
             [&] { openFromMenu(); },
             [&](TAboutForm* dialog) {
-                QVERIFY2(TitleColour == base, "a frame came before the dialog was on screen");
+                QVERIFY2(m_form->AboutTitleColour == base, "a frame came before the dialog was on screen");
                 stopAfterNextFrame(dialog);
                 const QRect title = onScreen(dialog->PaintBox1);
                 // Painted once the olive margin shows.
@@ -220,10 +220,10 @@ void TestAboutX::titleAndVersion()
                 }));
                 const QImage before = xdisplay::Grab(title);
                 before.save("/tmp/before.png");
-                if (TitleColour == base)
+                if (m_form->AboutTitleColour == base)
                     QVERIFY2(plain(before, clGreen), "the title was drawn before its first frame");
 
-                QVERIFY(xdisplay::WaitFor([&] { return TitleColour == rotateLeft(base); }));
+                QVERIFY(xdisplay::WaitFor([&] { return m_form->AboutTitleColour == rotateLeft(base); }));
                 xdisplay::Settle(100);
                 const QImage frame = xdisplay::Grab(title);
                 const QString mismatch = frameMismatch(frame, base);
@@ -258,8 +258,8 @@ void TestAboutX::uncoveredTitleIsPlainGreen()
         [&] { m_form->Authors->Click(); },
         [&](TAboutForm* dialog) {
             stopAfterNextFrame(dialog);
-            const std::int32_t base = TitleColour;
-            QVERIFY(xdisplay::WaitFor([&] { return TitleColour != base; }));
+            const std::int32_t base = m_form->AboutTitleColour;
+            QVERIFY(xdisplay::WaitFor([&] { return m_form->AboutTitleColour != base; }));
             const QRect title = onScreen(dialog->PaintBox1);
             QVERIFY(xdisplay::WaitFor([&] { return !plain(xdisplay::Grab(title), clGreen); }));
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "core/VersionCaption.h"
 #include "core/VersionInfo.h"
 #include "tools/VersionBlockWriter.h"
 
@@ -16,37 +17,10 @@ using namespace versionblock;
 namespace
 {
 
-// The About dialog's lookup on a block already filled: Translation, its
-// first pair, then that table's FileVersion.
-std::optional<std::string> fileVersionIn(const void* block)
-{
-    void* value = nullptr;
-    std::uint32_t length = 0;
-    if (!VerQueryValueA(block, "\\VarFileInfo\\Translation", &value, &length) || length < 4)
-        return std::nullopt;
-    std::uint16_t pair[2];
-    std::memcpy(pair, value, sizeof pair);
-    char path[64];
-    std::snprintf(path, sizeof path, "\\StringFileInfo\\%08X\\FileVersion",
-                  (unsigned{pair[0]} << 16) | pair[1]);
-    if (!VerQueryValueA(block, path, &value, &length))
-        return std::nullopt;
-    return std::string(static_cast<const char*>(value));
-}
-
-// The whole lookup from a file: size, allocate, read, look up, release.
+// The dialog's lookup on the file at path.
 std::optional<std::string> fileVersionOf(const QByteArray& path)
 {
-    std::uint32_t handle = 0xDEAD;
-    const std::uint32_t size = GetFileVersionInfoSizeA(path.constData(), &handle);
-    if (size == 0)
-        return std::nullopt;
-    void* block = GlobalAlloc(GMEM_FIXED, size);
-    std::optional<std::string> result;
-    if (GetFileVersionInfoA(path.constData(), handle, size, block))
-        result = fileVersionIn(block);
-    GlobalFree(block);
-    return result;
+    return FileVersionOf(path.toStdString());
 }
 
 // The same lookup on a raw block, as if it had come from a file.
@@ -58,7 +32,7 @@ std::optional<std::string> fileVersionOf(const std::vector<unsigned char>& raw)
     std::vector<unsigned char> block(size);
     if (!versioninfo::FillBlock(raw.data(), raw.size(), block.data(), block.size()))
         return std::nullopt;
-    return fileVersionIn(block.data());
+    return FileVersionInBlock(block.data());
 }
 
 QString toQString(const std::optional<std::string>& s)

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#include "core/CardNames.h"
+
+#include <array>
+
+namespace
+{
+
+// Ranks in the nominative, suits in the genitive plural: "Туз треф".
+constexpr std::array<const char*, 4> RankNames{"Туз", "Король", "Дама", "Валет"};
+constexpr std::array<const char*, 4> SuitNames{"треф", "пик", "червей", "бубён"};
+
+std::string where(CellIndex gridCell)
+{
+    const int offset = gridCell - FirstGridCell;
+    return "ряд " + std::to_string(offset / GridSize + 1) + ", столбец " +
+           std::to_string(offset % GridSize + 1);
+}
+
+} // namespace
+
+const char* const RulesName = "Правила игры";
+const char* const RulesText =
+    "Шестнадцать карт нужно разложить квадратом четыре на четыре так, чтобы ни в одном ряду, "
+    "ни по горизонтали, ни по вертикали, не оказалось двух карт одной масти или одного "
+    "значения. Карты перекладываются только с левого поля на правое: сначала нажмите на "
+    "карту, затем на место, куда её положить. Карты, уже лежащие на правом поле, "
+    "передвинуть нельзя. Один ход можно отменить. Пасьянс разложен, когда все карты "
+    "выложены по этим правилам.";
+
+std::string CardName(CardCode code)
+{
+    if (!IsCard(code))
+        return {};
+    return std::string(RankNames[RankOf(code)]) + ' ' + SuitNames[SuitOf(code)];
+}
+
+bool ShowsNothing(const CellView& view)
+{
+    return IsHandCell(view.Cell) && (view.Away || !IsCard(view.Code));
+}
+
+std::string CellName(const CellView& view)
+{
+    if (ShowsNothing(view))
+        return {};
+    if (IsHandCell(view.Cell))
+        return CardName(view.Code) + (view.Selected ? ", выбрана" : "");
+    if (view.Code == EmptySlot)
+        return "Пустое место, " + where(view.Cell);
+    if (IsCard(view.Code))
+        return CardName(view.Code) + ", " + where(view.Cell);
+    return {};
+}

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/CardModel.h"
+
+#include <string>
+
+// What the board and its pictures are called for a player who hears the game
+// instead of seeing it: Russian, UTF-8.
+
+// "Туз треф", "Дама червей"; empty for the empty slot and the blank.
+std::string CardName(CardCode code);
+
+// What a cell shows, as a sighted player would see it.
+struct CellView {
+    CellIndex Cell = 0;
+    CardCode Code = Blank;
+    // The hand card picked up for the next placement.
+    bool Selected = false;
+    // A hand card placed on the grid lies beneath its slot: nothing to see.
+    bool Away = false;
+};
+
+// A hand card by its name, with ", выбрана" while picked up; a grid cell by
+// what it holds and where ("Пустое место, ряд 1, столбец 2"); nothing for a
+// blank hand cell or a hand card placed away.
+std::string CellName(const CellView& view);
+
+// Whether a cell shows nothing at all (a blank or a card placed away).
+bool ShowsNothing(const CellView& view);
+
+// The rules picture in words.
+extern const char* const RulesName;
+extern const char* const RulesText;
