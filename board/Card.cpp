@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "board/Card.h"
 
+#include "core/CardNames.h"
+
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
@@ -10,6 +12,7 @@ TCard::TCard(CardCode code, CellIndex cell, const TImageList& strip, TForm& wind
     : TImage(nullptr), Cell(cell), m_strip(strip), m_window(window)
 {
     AutoSize = true;
+    AccessibleRole = QAccessible::Button;
     SetCode(code);
     OnMouseDown = [this](TMouseButton button, TShiftState, int, int) {
         if (OnCellMouseDown)
@@ -35,6 +38,7 @@ void TCard::SetCode(CardCode code)
         Application->Terminate();
     }
     m_code = code;
+    describe();
     m_window.RepaintNow();
 }
 
@@ -42,4 +46,24 @@ void TCard::MoveTo(int left, int top)
 {
     SetLeft(left);
     SetTop(top);
+    describe();
+}
+
+void TCard::SetSelected(bool selected)
+{
+    if (selected == m_selected)
+        return;
+    m_selected = selected;
+    describe();
+}
+
+void TCard::describe()
+{
+    const CellView view{Cell, m_code, m_selected,
+                        IsHandCell(Cell) && !(Position() == HomePositions[Cell])};
+    // The state first, so that a screen reader told of the new name reads
+    // the new state with it.
+    SetAccessibleHidden(ShowsNothing(view));
+    SetAccessibleSelection(IsHandCell(Cell) && !ShowsNothing(view), m_selected);
+    setAccessibleName(QString::fromStdString(CellName(view)));
 }

@@ -11,7 +11,8 @@ class TImageList;
 
 // One cell of the board: shows the picture of a card code from the card
 // strip, knows which cell it is, and hands its presses and movements to
-// whoever created it.
+// whoever created it. Assistive technologies read it as a button named by
+// what it shows, whose action is a left press.
 class TCard : public TImage
 {
 public:
@@ -27,6 +28,11 @@ public:
     CellPosition Position() const { return {Left(), Top()}; }
     void MoveTo(int left, int top);
     void MoveTo(CellPosition at) { MoveTo(at.Left, at.Top); }
+    // Whether this is the hand card picked up for the next placement. Nothing
+    // on the screen shows it but the pointer; it is told to assistive
+    // technologies.
+    void SetSelected(bool selected);
+    bool Selected() const { return m_selected; }
 
     std::function<void(CellIndex, TMouseButton)> OnCellMouseDown;
     std::function<void(CellIndex)> OnCellMouseMove;
@@ -35,4 +41,7 @@ private:
     const TImageList& m_strip;
     TForm& m_window;
     CardCode m_code = Blank;
+    bool m_selected = false;
+    // Tells assistive technologies what the cell shows now.
+    void describe();
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Image.h"
 
+#include "platform/Accessibility.h"
 #include "platform/DrawingLayer.h"
 
 #include <QMouseEvent>
@@ -10,6 +11,7 @@ TImage::TImage(QWidget* parent) : QWidget(parent)
 {
     // Movements are reported with no button held too.
     setMouseTracking(true);
+    InstallAccessibility();
 }
 
 void TImage::SetAlignClient(bool on)
@@ -122,4 +124,39 @@ void TImage::mouseReleaseEvent(QMouseEvent* event)
     m_pressedInside = false;
     if (OnClick && rect().contains(event->position().toPoint()))
         OnClick();
+}
+
+void TImage::SetAccessibleSelection(bool selectable, bool selected)
+{
+    const bool changed = selected != m_selected;
+    m_selectable = selectable;
+    m_selected = selected;
+    if (changed) {
+        QAccessibleEvent event(this,
+                               selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void TImage::SetAccessibleHidden(bool hidden)
+{
+    if (hidden == m_hidden)
+        return;
+    m_hidden = hidden;
+    QAccessibleEvent event(this, hidden ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TImage::ClickLater()
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            // What the mouse handlers do with a left click in the middle.
+            if (OnMouseDown)
+                OnMouseDown(TMouseButton::mbLeft, TShiftFlag::ssLeft, width() / 2, height() / 2);
+            if (OnClick)
+                OnClick();
+        },
+        Qt::QueuedConnection);
 }

@@ -4,6 +4,7 @@
 #include "platform/Canvas.h"
 #include "platform/Types.h"
 
+#include <QAccessible>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -42,6 +43,21 @@ public:
     std::function<void(TShiftState, int, int)> OnMouseMove;
     std::function<void()> OnClick;
 
+    // For assistive technologies: the control's role, whether it can be and
+    // is selected, and whether it lies hidden beneath another control. Its
+    // name and description are the widget's own.
+    QAccessible::Role AccessibleRole = QAccessible::Graphic;
+    void SetAccessibleSelection(bool selectable, bool selected);
+    bool AccessibleSelectable() const { return m_selectable; }
+    bool AccessibleSelected() const { return m_selected; }
+    void SetAccessibleHidden(bool hidden);
+    bool AccessibleHidden() const { return m_hidden; }
+    // Whether a click does anything; ClickLater makes one, a left press and
+    // release on the control's middle, once control is back in the event
+    // loop, so that a dialog the click opens does not run inside the request.
+    bool Clickable() const { return OnMouseDown || OnClick; }
+    void ClickLater();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -55,5 +71,8 @@ private:
     bool m_alignClient = false;
     bool m_visible = true;
     bool m_pressedInside = false;
+    bool m_selectable = false;
+    bool m_selected = false;
+    bool m_hidden = false;
     void followParent();
 };

@@ -29,7 +29,12 @@ public:
     TColor FontColor() const { return m_fontColour; }
     void SetColor(TColor colour);
 
-    void SetHint(const QString& hint) { m_hint = hint; }
+    // The hint is also the control's description for assistive technologies.
+    void SetHint(const QString& hint)
+    {
+        m_hint = hint;
+        setAccessibleDescription(hint);
+    }
     QString Hint() const { return m_hint; }
     void SetShowHint(bool on) { m_showHint = on; }
     bool ShowHint() const { return m_showHint; }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Menu.h"
 
+#include "platform/Accessibility.h"
+
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
@@ -65,11 +67,17 @@ void TMainMenu::buildMenu(QMenu* menu, TMenuItem* parent)
         }
         QString text = item->Caption();
         // Shown after a tab the way menus show shortcuts, but not registered
-        // with the toolkit: the window matches presses itself.
-        if (item->m_shortcut.key() != Qt::Key_unknown && item->m_shortcut.toCombined() != 0)
+        // with the toolkit: the window matches presses itself. Assistive
+        // technologies get the shortcut as a key binding instead of a part
+        // of the name.
+        const bool shortcut =
+            item->m_shortcut.key() != Qt::Key_unknown && item->m_shortcut.toCombined() != 0;
+        if (shortcut)
             text += QLatin1Char('\t') +
                     QKeySequence(item->m_shortcut).toString(QKeySequence::NativeText);
         QAction* action = menu->addAction(text);
+        if (shortcut)
+            ExposeMenuShortcut(action, item->Caption(), item->m_shortcut);
         action->setEnabled(item->m_enabled);
         TMenuItem* raw = item.get();
         QObject::connect(action, &QAction::triggered, action, [raw] { raw->Click(); });

@@ -1,0 +1,407 @@
+// SPDX-License-Identifier: MIT
+// What assistive technologies are told about the board, the menus, the rules
+// picture, the banner and the About dialog, and what the cells' actions do.
+#include "GameFixture.h"
+#include "about/BufferedPaintBox.h"
+#include "about/Unit2.h"
+#include "celebration/Banner.h"
+#include "core/CardNames.h"
+#include "core/Random.h"
+#include "platform/Label.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QMenu>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+
+namespace
+{
+
+QAccessibleInterface* accessible(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString nameOf(QObject* object)
+{
+    return accessible(object)->text(QAccessible::Name);
+}
+
+// The interface a menu presents for one of its commands.
+QAccessibleInterface* menuCommand(TMenuItem* item)
+{
+    QAccessibleInterface* menu = accessible(item->Parent()->Action()->menu());
+    for (int i = 0; i < menu->childCount(); ++i)
+        if (menu->child(i)->object() == item->Action())
+            return menu->child(i);
+    return nullptr;
+}
+
+// Asks for a cell's one action, then lets the event loop carry it out.
+void actOn(CellIndex cell)
+{
+    QAccessibleActionInterface* action = accessible(Form1->Board[cell])->actionInterface();
+    action->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::sendPostedEvents();
+}
+
+// The board as the model holds it and as it reads.
+struct Snapshot {
+    std::array<CardCode, CellCount> codes{};
+    std::array<CellPosition, CellCount> positions{};
+    QStringList names;
+    CellIndex selected = -1;
+    bool undo = false;
+    bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot snapshot(const TForm1& form)
+{
+    Snapshot s;
+    for (CellIndex i = 0; i < CellCount; ++i) {
+        s.codes[i] = form.Model.Code(i);
+        s.positions[i] = form.Model.Position(i);
+        s.names << nameOf(form.Board[i]);
+    }
+    s.selected = form.Model.SelectedCell();
+    s.undo = form.Model.UndoAvailable();
+    return s;
+}
+
+} // namespace
+
+class TestAccessible : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QuietOffscreenPlatform(); }
+
+    void cellNames_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<bool>("away");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("nothing");
+
+        QTest::newRow("ace of clubs") << 0 << 0 << false << false << "Туз треф" << false;
+        QTest::newRow("king of spades") << 5 << 5 << false << false << "Король пик" << false;
+        QTest::newRow("queen of hearts") << 10 << 10 << false << false << "Дама червей" << false;
+        QTest::newRow("jack of diamonds") << 15 << 15 << false << false << "Валет бубён" << false;
+        QTest::newRow("selected") << 2 << 8 << true << false << "Туз червей, выбрана" << false;
+        QTest::newRow("placed away") << 3 << 12 << false << true << "" << true;
+        QTest::newRow("blank hand cell") << 7 << 255 << false << false << "" << true;
+        QTest::newRow("empty slot, first")
+            << 16 << 16 << false << false << "Пустое место, ряд 1, столбец 1" << false;
+        QTest::newRow("empty slot, end of a row")
+            << 23 << 16 << false << false << "Пустое место, ряд 2, столбец 4" << false;
+        QTest::newRow("empty slot, start of a row")
+            << 28 << 16 << false << false << "Пустое место, ряд 4, столбец 1" << false;
+        QTest::newRow("card on the grid")
+            << 30 << 7 << false << false << "Валет пик, ряд 4, столбец 3" << false;
+        QTest::newRow("card on the grid, last")
+            << 31 << 14 << false << false << "Дама бубён, ряд 4, столбец 4" << false;
+    }
+    void cellNames()
+    {
+        QFETCH(int, cell);
+        QFETCH(int, code);
+        QFETCH(bool, selected);
+        QFETCH(bool, away);
+        QFETCH(QString, name);
+        QFETCH(bool, nothing);
+        const CellView view{cell, static_cast<CardCode>(code), selected, away};
+        QCOMPARE(QString::fromStdString(CellName(view)), name);
+        QCOMPARE(ShowsNothing(view), nothing);
+    }
+
+    void everyCardHasANameOfItsOwn()
+    {
+        QSet<QString> names;
+        for (int code = 0; code < 16; ++code)
+            names.insert(QString::fromStdString(CardName(static_cast<CardCode>(code))));
+        QCOMPARE(names.size(), 16);
+        QVERIFY(!names.contains(QString()));
+        QCOMPARE(CardName(EmptySlot), std::string());
+        QCOMPARE(CardName(Blank), std::string());
+    }
+
+    void dealtBoardReads_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("hand, first") << 0 << "Туз треф";
+        QTest::newRow("hand, along the first row") << 1 << "Туз пик";
+        QTest::newRow("hand, second row") << 4 << "Король треф";
+        QTest::newRow("hand, last") << 15 << "Валет бубён";
+        QTest::newRow("grid, first") << 16 << "Пустое место, ряд 1, столбец 1";
+        QTest::newRow("grid, second column") << 17 << "Пустое место, ряд 1, столбец 2";
+        QTest::newRow("grid, second row") << 20 << "Пустое место, ряд 2, столбец 1";
+        QTest::newRow("grid, last") << 31 << "Пустое место, ряд 4, столбец 4";
+    }
+    void dealtBoardReads()
+    {
+        QFETCH(int, cell);
+        QFETCH(QString, name);
+        GameFixture game;
+        QCOMPARE(nameOf(game.form->Board[cell]), name);
+    }
+
+    void everyCellIsAButtonWithOnePress()
+    {
+        GameFixture game;
+        QSet<QString> names;
+        for (TCard* card : game.form->Board) {
+            QAccessibleInterface* cell = accessible(card);
+            QCOMPARE(cell->role(), QAccessible::Button);
+            QVERIFY(!cell->state().invisible);
+            QCOMPARE(bool(cell->state().selectable), IsHandCell(card->Cell));
+            QCOMPARE(cell->actionInterface()->actionNames(),
+                     QStringList{QAccessibleActionInterface::pressAction()});
+            names.insert(cell->text(QAccessible::Name));
+        }
+        QCOMPARE(names.size(), CellCount);
+    }
+
+    // Each row is a run of presses, made once by the cells' actions and once
+    // by the mouse: the game must end up the same, and read as expected.
+    void actionsAreLeftPresses_data()
+    {
+        QTest::addColumn<QList<int>>("cells");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QStringList>("names"); // of cells 0, 1 and 16
+        QTest::addColumn<bool>("firstHidden");
+
+        const QString ace = "Туз треф", aceOfSpades = "Туз пик",
+                      slot = "Пустое место, ряд 1, столбец 1";
+        QTest::newRow("select") << QList<int>{0} << 0
+                                << QStringList{ace + ", выбрана", aceOfSpades, slot} << false;
+        QTest::newRow("place") << QList<int>{0, 16} << -1
+                               << QStringList{"", aceOfSpades, ace + ", ряд 1, столбец 1"} << true;
+        QTest::newRow("a placed card is out of reach")
+            << QList<int>{0, 16, 0} << -1
+            << QStringList{"", aceOfSpades, ace + ", ряд 1, столбец 1"} << true;
+        QTest::newRow("the first selection stays")
+            << QList<int>{0, 1} << 0 << QStringList{ace + ", выбрана", aceOfSpades, slot} << false;
+        QTest::newRow("a full slot drops the selection")
+            << QList<int>{0, 16, 1, 16} << -1
+            << QStringList{"", aceOfSpades, ace + ", ряд 1, столбец 1"} << true;
+        QTest::newRow("an empty slot with nothing selected")
+            << QList<int>{16} << -1 << QStringList{ace, aceOfSpades, slot} << false;
+    }
+    void actionsAreLeftPresses()
+    {
+        QFETCH(QList<int>, cells);
+        QFETCH(int, selected);
+        QFETCH(QStringList, names);
+        QFETCH(bool, firstHidden);
+
+        Snapshot byActions;
+        {
+            GameFixture game;
+            for (int cell : cells)
+                actOn(cell);
+            byActions = snapshot(*game.form);
+            QCOMPARE(game.form->Model.SelectedCell(), selected);
+            const QStringList read{byActions.names[0], byActions.names[1], byActions.names[16]};
+            QCOMPARE(read, names);
+            QCOMPARE(bool(accessible(game.form->Board[0])->state().invisible), firstHidden);
+            for (TCard* card : game.form->Board)
+                QCOMPARE(bool(accessible(card)->state().selected), card->Cell == selected);
+        }
+        GameFixture game;
+        for (int cell : cells)
+            QTest::mousePress(game.form->Board[cell], Qt::LeftButton, {}, QPoint(10, 40));
+        QVERIFY(snapshot(*game.form) == byActions);
+    }
+
+    void actionWaitsForTheEventLoop()
+    {
+        // A press may open a modal message box; run inside the request, it
+        // would keep a screen reader waiting for the answer.
+        GameFixture game;
+        accessible(game.form->Board[0])
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(game.form->Model.SelectedCell(), -1);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(game.form->Model.SelectedCell(), 0);
+    }
+
+    void undoPutsTheCardBackInTheHand()
+    {
+        GameFixture game;
+        actOn(0);
+        actOn(16);
+        game.form->Cancel_MoveClick();
+        QAccessibleInterface* first = accessible(game.form->Board[0]);
+        QVERIFY(!first->state().invisible);
+        QVERIFY(!first->state().selected);
+        QCOMPARE(first->text(QAccessible::Name), QString("Туз треф"));
+        QCOMPARE(nameOf(game.form->Board[16]), QString("Пустое место, ряд 1, столбец 1"));
+    }
+
+    void newGameForgetsTheSelection()
+    {
+        GameFixture game;
+        actOn(5);
+        QVERIFY(accessible(game.form->Board[5])->state().selected);
+        game.form->New_gameClick();
+        QVERIFY(!accessible(game.form->Board[5])->state().selected);
+        QCOMPARE(nameOf(game.form->Board[5]), QString("Король пик"));
+    }
+
+    void hintedDealLeavesBlanksUnread()
+    {
+        GameFixture game;
+        SetRandomSource([] { return 0; }); // the first hint set
+        game.form->PromptClick();
+        SetRandomSource({});
+        for (CellIndex blank : {0, 4, 14}) {
+            QCOMPARE(nameOf(game.form->Board[blank]), QString());
+            QVERIFY(accessible(game.form->Board[blank])->state().invisible);
+        }
+        QCOMPARE(nameOf(game.form->Board[21]), QString("Валет червей, ряд 2, столбец 2"));
+        QCOMPARE(nameOf(game.form->Board[23]), QString("Туз треф, ряд 2, столбец 4"));
+        QCOMPARE(nameOf(game.form->Board[30]), QString("Король треф, ряд 4, столбец 3"));
+    }
+
+    void menuCommandsAreNamedByTheirCaptions_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("key"); // empty: not checked
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("new game") << "New_game"
+                                  << "Новая игра"
+                                  << "F2" << true;
+        QTest::newRow("undo") << "Cancel_Move"
+                              << "Отменить ход"
+                              << "Del" << false;
+        QTest::newRow("exit") << "Exit"
+                              << "Выход"
+                              << "F10" << true;
+        QTest::newRow("hinted deal") << "Prompt"
+                                     << "Раздать с подсказкой"
+                                     << "" << true;
+        QTest::newRow("rules") << "Rules"
+                               << "Правила игры"
+                               << "" << true;
+    }
+    void menuCommandsAreNamedByTheirCaptions()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, name);
+        QFETCH(QString, key);
+        QFETCH(bool, enabled);
+        GameFixture game;
+        const QMap<QString, TMenuItem*> items{{"New_game", game.form->New_game},
+                                              {"Cancel_Move", game.form->Cancel_Move},
+                                              {"Exit", game.form->Exit},
+                                              {"Prompt", game.form->Prompt},
+                                              {"Rules", game.form->Rules}};
+        QAccessibleInterface* command = menuCommand(items[item]);
+        QVERIFY(command);
+        QCOMPARE(command->role(), QAccessible::MenuItem);
+        QCOMPARE(command->text(QAccessible::Name), name);
+        QCOMPARE(bool(command->state().disabled), !enabled);
+        if (!key.isEmpty()) {
+            QCOMPARE(command->text(QAccessible::Accelerator), key);
+            QAccessibleActionInterface* action = command->actionInterface();
+            QCOMPARE(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+            QCOMPARE(action->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                     QStringList{key});
+        }
+    }
+
+    void menuCommandRunsTheCommand()
+    {
+        GameFixture game;
+        game.form->CardMouseDown(3, TMouseButton::mbLeft);
+        QCOMPARE(game.form->Model.SelectedCell(), 3);
+        menuCommand(game.form->New_game)
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(game.form->Model.SelectedCell(), -1);
+        // Unavailable, it does nothing.
+        game.form->CardMouseDown(3, TMouseButton::mbLeft);
+        game.form->CardMouseDown(16, TMouseButton::mbLeft);
+        game.form->Game->SetEnabled(false);
+        menuCommand(game.form->Cancel_Move)
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(game.form->Model.Code(16), game.form->Model.Code(3));
+    }
+
+    void rulesPictureReadsTheRules()
+    {
+        GameFixture game;
+        QAccessibleInterface* rules = accessible(game.form->Image1);
+        QCOMPARE(rules->role(), QAccessible::Graphic);
+        QCOMPARE(rules->text(QAccessible::Name), QString("Правила игры"));
+        const QString text = rules->text(QAccessible::Description);
+        for (const char* part : {"четыре на четыре", "масти", "значения", "с левого поля на правое",
+                                 "отменить", "разложен"})
+            QVERIFY2(text.contains(QString::fromUtf8(part)), part);
+        QVERIFY(rules->state().invisible);
+        game.form->RulesClick();
+        QVERIFY(!rules->state().invisible);
+        // Its action is the click that puts it away.
+        rules->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!game.form->Image1->isVisible());
+        QVERIFY(game.form->Game->Enabled());
+    }
+
+    void bannerIsAnnounced()
+    {
+        GameFixture game;
+        QAccessibleInterface* layer = accessible(game.form->Layer());
+        QCOMPARE(layer->role(), QAccessible::Notification);
+        QVERIFY(layer->state().invisible);
+        constexpr std::array<int, 4> twice{0, 2, 3, 1};
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c) {
+                const CardCode card = CodeOf(r ^ c, r ^ twice[c]);
+                actOn(HomeCellOf(card));
+                actOn(FirstGridCell + 4 * r + c);
+            }
+        QVERIFY(game.form->Timer1->Enabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!layer->state().invisible, 60000);
+        QCOMPARE(layer->text(QAccessible::Name), BannerLine1);
+        QCOMPARE(layer->text(QAccessible::Description), BannerLine2);
+        game.form->New_gameClick();
+        QVERIFY(layer->state().invisible);
+        QCOMPARE(layer->text(QAccessible::Name), QString());
+    }
+
+    void aboutDialogIsDescribed()
+    {
+        GameFixture game;
+        QString window, description, emblem, title, creditHint;
+        QTimer::singleShot(0, this, [&] {
+            QAccessibleInterface* dialog = accessible(AboutForm);
+            window = dialog->text(QAccessible::Name);
+            description = dialog->text(QAccessible::Description);
+            emblem = nameOf(AboutForm->Image1);
+            title = nameOf(AboutForm->PaintBox1);
+            creditHint = accessible(AboutForm->AuthorLabel)->text(QAccessible::Description);
+            AboutForm->close();
+        });
+        game.form->Authors->Click();
+        QCOMPARE(window, QString("О пасьянсе"));
+        QVERIFY(!description.isEmpty());
+        QCOMPARE(emblem, QString("Эмблема пасьянса"));
+        QCOMPARE(title, QString("БРЕЗАЛЬНЫЙ ТОРВИЛЬ"));
+        QCOMPARE(creditHint, AuthorHint());
+    }
+
+private:
+    static QString AuthorHint() { return QStringLiteral("mail to: pasyans@example.org"); }
+};
+
+PASYANS_GAME_TEST_MAIN(TestAccessible)
+#include "tst_accessible.moc"
