@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Application.h"
 
-#include "platform/Form.h"
-
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWidget>
 
 TApplication* Application = nullptr;
 
@@ -57,13 +56,13 @@ void TApplication::SetTitle(const QString& title)
     m_title = title;
 }
 
-void TApplication::SetMainForm(TForm* form)
+void TApplication::SetMainForm(QWidget* form)
 {
     if (!m_mainForm)
         m_mainForm = form;
 }
 
-void TApplication::FormDestroyed(TForm* form)
+void TApplication::FormDestroyed(QWidget* form)
 {
     if (m_mainForm == form)
         m_mainForm = nullptr;
@@ -90,7 +89,7 @@ void TApplication::ProcessMessages()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void TApplication::Own(std::unique_ptr<TForm> form)
+void TApplication::Own(std::unique_ptr<QWidget> form)
 {
     m_ownedForms.push_back(std::move(form));
 }

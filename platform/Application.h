@@ -7,7 +7,7 @@
 #include <vector>
 
 class QApplication;
-class TForm;
+class QWidget;
 
 // The application object: its title, its message loop and the ways out of it.
 class TApplication
@@ -21,10 +21,10 @@ public:
 
     // The first window registered becomes the main window; the loop ends when
     // it closes.
-    void SetMainForm(TForm* form);
-    TForm* MainForm() const { return m_mainForm; }
+    void SetMainForm(QWidget* form);
+    QWidget* MainForm() const { return m_mainForm; }
     // A window being destroyed is no longer the main window.
-    void FormDestroyed(TForm* form);
+    void FormDestroyed(QWidget* form);
 
     // Shows the main window and dispatches events until the main window
     // closes or Terminate is called; returns at once if Terminate came first.
@@ -36,7 +36,7 @@ public:
     void ProcessMessages();
     // Keeps a window until the application ends (a closed dialog is hidden,
     // not destroyed).
-    void Own(std::unique_ptr<TForm> form);
+    void Own(std::unique_ptr<QWidget> form);
 
     // The full path of the running program's file.
     QString ExeName() const;
@@ -45,9 +45,9 @@ public:
 
 private:
     std::unique_ptr<QApplication> m_app;
-    std::vector<std::unique_ptr<TForm>> m_ownedForms;
+    std::vector<std::unique_ptr<QWidget>> m_ownedForms;
     QString m_title;
-    TForm* m_mainForm = nullptr;
+    QWidget* m_mainForm = nullptr;
     bool m_terminated = false;
 };
 

@@ -10,7 +10,7 @@ file(CHMOD ${PASYANS_TEST_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WR
 function(pasyans_add_test name)
   cmake_parse_arguments(arg "DISPLAY" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${arg_SOURCES})
-  target_link_libraries(${name} PRIVATE Qt6::Test ${arg_LIBS})
+  target_link_libraries(${name} PRIVATE Qt6::Test pasyans_testsupport ${arg_LIBS})
   if(arg_DISPLAY)
     add_test(NAME ${name}
              COMMAND ${PROJECT_SOURCE_DIR}/tests/run-under-xvfb.sh $<TARGET_FILE:${name}>)

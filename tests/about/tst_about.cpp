@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "TestMain.h"
 #include "about/BufferedPaintBox.h"
+#include "ElfWriter.h"
 #include "core/TitleColours.h"
 #include "about/Unit2.h"
 #include "core/VersionCaption.h"
@@ -35,48 +37,12 @@ std::int32_t rotateLeft(std::int32_t c)
     return ((c << 1) | (c >> 23)) & 0xFFFFFF;
 }
 
-// A minimal 64-bit little-endian ELF file: a null section, the version
-// section holding block, and the section-name table.
+// A 64-bit little-endian ELF file with block as its version section.
 QByteArray elfWith(const std::vector<unsigned char>& block)
 {
-    const QByteArray names = QByteArrayLiteral("\0.pasyans_version\0.shstrtab\0");
-    QByteArray body(64, '\0');
-    const qsizetype blockAt = body.size();
-    body.append(reinterpret_cast<const char*>(block.data()), static_cast<qsizetype>(block.size()));
-    const qsizetype namesAt = body.size();
-    body.append(names);
-    while (body.size() % 8)
-        body.append('\0');
-    const qsizetype sectionsAt = body.size();
-
-    auto put = [](QByteArray& b, qsizetype at, std::uint64_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    const char ident[] = {0x7F, 'E', 'L', 'F', 2, 1, 1};
-    std::memcpy(body.data(), ident, sizeof ident);
-    put(body, 16, 1, 2);  // relocatable
-    put(body, 18, 62, 2); // x86-64
-    put(body, 20, 1, 4);
-    put(body, 40, static_cast<std::uint64_t>(sectionsAt), 8);
-    put(body, 52, 64, 2);
-    put(body, 58, 64, 2);
-    put(body, 60, 3, 2);
-    put(body, 62, 2, 2);
-
-    auto section = [&](std::uint32_t name, std::uint32_t type, qsizetype offset, qsizetype size) {
-        QByteArray s(64, '\0');
-        put(s, 0, name, 4);
-        put(s, 4, type, 4);
-        put(s, 24, static_cast<std::uint64_t>(offset), 8);
-        put(s, 32, static_cast<std::uint64_t>(size), 8);
-        put(s, 48, 1, 8);
-        body.append(s);
-    };
-    section(0, 0, 0, 0);
-    section(1, 1, blockAt, static_cast<qsizetype>(block.size()));
-    section(18, 3, namesAt, names.size());
-    return body;
+    return ElfWriter(true, false)
+        .build(QByteArray(reinterpret_cast<const char*>(block.data()),
+                          static_cast<qsizetype>(block.size())));
 }
 
 std::vector<unsigned char> blockOf(const std::vector<StringTable>& tables,
@@ -508,11 +474,6 @@ void TestAbout::creditLabelPointer()
     QCOMPARE(dialog->AuthorLabel->ShowHint(), showHint);
 }
 
-int main(int argc, char** argv)
-{
-    TApplication app(argc, argv);
-    TestAbout test;
-    return QTest::qExec(&test, argc, argv);
-}
+PASYANS_TEST_MAIN(TestAbout)
 
 #include "tst_about.moc"

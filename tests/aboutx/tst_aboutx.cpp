@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "TestMain.h"
 #include "XDisplay.h"
 #include "about/BufferedPaintBox.h"
 #include "core/TitleColours.h"
@@ -315,11 +316,6 @@ void TestAboutX::creditHint()
                });
 }
 
-int main(int argc, char** argv)
-{
-    TApplication app(argc, argv);
-    TestAboutX test;
-    return QTest::qExec(&test, argc, argv);
-}
+PASYANS_TEST_MAIN(TestAboutX)
 
 #include "tst_aboutx.moc"

@@ -8,13 +8,6 @@
 namespace
 {
 
-QImage stripPicture(int index)
-{
-    TBitmap b;
-    Form1->ImageList1->GetBitmap(index, b);
-    return b.Image();
-}
-
 // The window's pixels at a client rectangle, as the toolkit paints them.
 QImage clientPixels(const QRect& r)
 {
@@ -91,7 +84,7 @@ private slots:
         // Cell 0's picture shows through where cell 1 lies.
         const CellPosition c1 = HomePositions[1];
         const QImage under = clientPixels(QRect(c1.Left, c1.Top, 36, 96));
-        QCOMPARE(under, stripPicture(0).copy(35, 0, 36, 96));
+        QCOMPARE(under, StripPicture(0).copy(35, 0, 36, 96));
         // A press there still reaches cell 1 (what the game makes of a press
         // on a blank hand cell is the model's, tested there).
         QCOMPARE(game.form->Client()->childAt(c1.Left + 5, c1.Top + 40), Form1->Board[1]);
@@ -107,7 +100,7 @@ private slots:
         QCOMPARE(Form1->Board[1]->size(), QSize(71, 96));
         QVERIFY(Form1->Board[1]->Position() == HomePositions[1]);
         QCOMPARE(clientPixels(QRect(c1.Left, c1.Top, 35, 96)),
-                 stripPicture(InitialDeal[1]).copy(0, 0, 35, 96));
+                 StripPicture(InitialDeal[1]).copy(0, 0, 35, 96));
     }
 
     void setCodeShowsTheStripPictures_data()
@@ -122,7 +115,7 @@ private slots:
         GameFixture game;
         Form1->Board[19]->SetCode(CardCode(code));
         const CellPosition p = HomePositions[19];
-        QCOMPARE(clientPixels(QRect(p.Left, p.Top, 71, 96)), stripPicture(code));
+        QCOMPARE(clientPixels(QRect(p.Left, p.Top, 71, 96)), StripPicture(code));
         QCOMPARE(int(Form1->Board[19]->Code()), code);
     }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The game played on a real window with real clicks and keys, checked by
 // what the X server shows.
+#include "BoxAnswerer.h"
 #include "GameFixture.h"
+#include "Solution.h"
 #include "MenuClicks.h"
 #include "XDisplay.h"
 #include "core/CardModel.h"
@@ -25,13 +27,6 @@ using namespace xdisplay;
 namespace
 {
 
-QImage stripPicture(int index)
-{
-    TBitmap b;
-    Form1->ImageList1->GetBitmap(index, b);
-    return b.Image().convertToFormat(QImage::Format_RGB32);
-}
-
 QImage inverted(QImage image)
 {
     image.invertPixels();
@@ -39,57 +34,6 @@ QImage inverted(QImage image)
 }
 
 const QRgb Green = qRgb(0, 128, 0);
-
-// A solution: suit r xor c, rank r xor 2c (2c in the field of four elements).
-CardCode solutionCard(CellIndex gridCell)
-{
-    constexpr int twice[4] = {0, 2, 3, 1};
-    const int r = (gridCell - FirstGridCell) / 4, c = (gridCell - FirstGridCell) % 4;
-    return CodeOf(r ^ c, r ^ twice[c]);
-}
-
-// Answers the next message box with a real click on its button, recording
-// its caption and text; runs inside whatever loop shows the box.
-class BoxAnswerer
-{
-public:
-    BoxAnswerer()
-    {
-        QObject::connect(&m_poll, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible() || FindWindows(box->windowTitle()).isEmpty())
-                return;
-            if (box != m_answered) {
-                m_answered = box;
-                captions << box->windowTitle();
-                texts << box->text();
-                icons << box->icon();
-                buttonCount = box->buttons().size();
-                owner = box->parentWidget();
-                m_sinceClick.invalidate();
-            }
-            // A box just mapped may not take the pointer yet: press again
-            // until it is gone.
-            if (m_sinceClick.isValid() && m_sinceClick.elapsed() < 300)
-                return;
-            m_sinceClick.start();
-            QAbstractButton* ok = box->buttons().value(0);
-            m_poll.stop();
-            Click(ok->mapToGlobal(ok->rect().center()));
-            m_poll.start(20);
-        });
-        m_poll.start(20);
-    }
-    QStringList captions, texts;
-    QList<QMessageBox::Icon> icons;
-    int buttonCount = 0;
-    QWidget* owner = nullptr;
-
-private:
-    QTimer m_poll;
-    QPointer<QMessageBox> m_answered;
-    QElapsedTimer m_sinceClick;
-};
 
 } // namespace
 
@@ -163,11 +107,11 @@ private slots:
                 (i % 4 == 3) ? layout::CardWidth : HomePositions[i + 1].Left - HomePositions[i].Left;
             const CellPosition p = HomePositions[i];
             QCOMPARE(screen.copy(p.Left, p.Top, visible, layout::CardHeight),
-                     stripPicture(InitialDeal[i]).copy(0, 0, visible, layout::CardHeight));
+                     StripPicture(InitialDeal[i]).copy(0, 0, visible, layout::CardHeight));
         }
         for (CellIndex i = FirstGridCell; i <= LastGridCell; ++i) {
             const CellPosition p = HomePositions[i];
-            QCOMPARE(screen.copy(p.Left, p.Top, layout::CardWidth, layout::CardHeight), stripPicture(EmptySlot));
+            QCOMPARE(screen.copy(p.Left, p.Top, layout::CardWidth, layout::CardHeight), StripPicture(EmptySlot));
         }
         QVERIFY(!form().Cancel_Move->Action()->isEnabled());
         QVERIFY(!form().Timer1->Enabled() && !form().ShellTimer->Enabled() &&
@@ -179,7 +123,7 @@ private slots:
         place(0, 21);
         QCOMPARE(int(Form1->Board[21]->Code()), 0);
         QVERIFY(Form1->Board[0]->Position() == HomePositions[21]);
-        QCOMPARE(shotCell(21), stripPicture(0));
+        QCOMPARE(shotCell(21), StripPicture(0));
         // The home place is bare: green where only cell 0 showed.
         QImage bare(35, 96, QImage::Format_RGB32);
         bare.fill(Green);
@@ -191,8 +135,8 @@ private slots:
         Key(XK_Delete);
         QVERIFY(Form1->Board[0]->Position() == HomePositions[0]);
         QCOMPARE(int(Form1->Board[21]->Code()), int(EmptySlot));
-        QCOMPARE(shotCell(21), stripPicture(EmptySlot));
-        QCOMPARE(shotCell(QPoint(15, 15), 35), stripPicture(0).copy(0, 0, 35, 96));
+        QCOMPARE(shotCell(21), StripPicture(EmptySlot));
+        QCOMPARE(shotCell(QPoint(15, 15), 35), StripPicture(0).copy(0, 0, 35, 96));
         QVERIFY(!form().Cancel_Move->Enabled());
         // A second undo has nothing to do.
         Key(XK_Delete);
@@ -265,7 +209,7 @@ private slots:
         QCOMPARE(Form1->Model.ConflictCount(), 4);
         QVERIFY(atStart());
         QVERIFY(answerer.captions.isEmpty());
-        QCOMPARE(shotCell(16), stripPicture(EmptySlot));
+        QCOMPARE(shotCell(16), StripPicture(EmptySlot));
         QVERIFY(!form().Cancel_Move->Enabled());
     }
 
@@ -273,7 +217,7 @@ private slots:
     {
         BoxAnswerer answerer;
         for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g)
-            place(HomeCellOf(solutionCard(g)), g);
+            place(HomeCellOf(SolutionCard(g)), g);
         QCOMPARE(Form1->Model.ConflictCount(), 0);
         QVERIFY(answerer.captions.isEmpty());
         QVERIFY(sleeps.isEmpty());
@@ -288,7 +232,7 @@ private slots:
         for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g) {
             const CellPosition p = HomePositions[g];
             QCOMPARE(screen.copy(p.Left, p.Top, layout::CardWidth, layout::CardHeight),
-                     stripPicture(solutionCard(g)));
+                     StripPicture(SolutionCard(g)));
         }
     }
 
@@ -314,7 +258,7 @@ private slots:
         for (const Hint& hint : HintSets[set]) {
             QCOMPARE(int(Form1->Board[hint.GridCell]->Code()), int(hint.Card));
             const CellPosition p = HomePositions[hint.GridCell];
-            QCOMPARE(screen.copy(p.Left, p.Top, layout::CardWidth, layout::CardHeight), stripPicture(hint.Card));
+            QCOMPARE(screen.copy(p.Left, p.Top, layout::CardWidth, layout::CardHeight), StripPicture(hint.Card));
             const CellIndex blank = HomeCellOf(hint.Card);
             QCOMPARE(int(Form1->Board[blank]->Code()), int(Blank));
             QVERIFY(Form1->Board[blank]->Position() == HomePositions[blank]);
@@ -372,7 +316,7 @@ private slots:
         QVERIFY(!form().Image1->isVisible());
         QVERIFY(form().Game->Action()->isEnabled());
         QCOMPARE(Form1->Model.SelectedCell(), -1);
-        QCOMPARE(shotCell(19), stripPicture(EmptySlot));
+        QCOMPARE(shotCell(19), StripPicture(EmptySlot));
     }
 
     void doubleClickOnRulesHidesThenPresses()
@@ -393,7 +337,7 @@ private slots:
         });
         place(4, 17); // king of clubs: the pair (16, 17)
         QCOMPARE(sleeps, (QList<std::uint32_t>{100, 100, 100, 100}));
-        const QImage ace = stripPicture(0), king = stripPicture(1);
+        const QImage ace = StripPicture(0), king = StripPicture(1);
         const auto cell = [](const QImage& f, int which) { return f.copy(which * 86, 0, 71, 96); };
         QCOMPARE(cell(frames[0], 0), inverted(ace));
         QCOMPARE(cell(frames[0], 1), king);
@@ -430,8 +374,8 @@ private slots:
         QCOMPARE(int(Form1->Board[16]->Code()), 0);
         QCOMPARE(int(Form1->Board[17]->Code()), 1);
         QVERIFY(form().Cancel_Move->Enabled());
-        QCOMPARE(shotCell(16), stripPicture(0));
-        QCOMPARE(shotCell(17), stripPicture(1));
+        QCOMPARE(shotCell(16), StripPicture(0));
+        QCOMPARE(shotCell(17), StripPicture(1));
         // Once the check is over, clicks work again.
         Click(game->CellPoint(15));
         QCOMPARE(Form1->Model.SelectedCell(), 15);

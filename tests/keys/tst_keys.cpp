@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // How key presses are shared between the menu's shortcuts and the window's
 // key handler.
+#include "TestMain.h"
 #include "QuietOffscreen.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
@@ -116,10 +117,5 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    TApplication application(argc, argv);
-    TestKeys test;
-    return QTest::qExec(&test, argc, argv);
-}
+PASYANS_TEST_MAIN(TestKeys)
 #include "tst_keys.moc"

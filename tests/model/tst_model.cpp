@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The board's data model, the conflict scan and the random generator.
+#include "Solution.h"
 #include "core/CardModel.h"
 #include "core/Random.h"
 
@@ -25,18 +26,6 @@ GridCodes grid(std::initializer_list<std::pair<CellIndex, CardCode>> cards)
     g.fill(EmptySlot);
     for (auto [cell, code] : cards)
         g[cell - FirstGridCell] = code;
-    return g;
-}
-
-// A solution from two orthogonal Latin squares: suit r xor c, rank r xor 2c
-// (2c taken in the field of four elements), relabelled by the shifts.
-GridCodes solved(int suitShift, int rankShift)
-{
-    constexpr int twice[4] = {0, 2, 3, 1};
-    GridCodes g{};
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c)
-            g[4 * r + c] = card(((r ^ c) + suitShift) % 4, ((r ^ twice[c]) + rankShift) % 4);
     return g;
 }
 
@@ -153,11 +142,11 @@ private slots:
         QTest::newRow("last cell of the grid")
             << grid({{27, card(Spades, Jack)}, {31, card(Hearts, Jack)}})
             << std::vector<ConflictPair>{{27, 31}};
-        QTest::newRow("solved grid") << solved(0, 0) << std::vector<ConflictPair>{};
-        QTest::newRow("another solved grid") << solved(2, 1) << std::vector<ConflictPair>{};
+        QTest::newRow("solved grid") << SolvedGrid(0, 0) << std::vector<ConflictPair>{};
+        QTest::newRow("another solved grid") << SolvedGrid(2, 1) << std::vector<ConflictPair>{};
 
         // Swapping two cards of a solution across rows and columns breaks it.
-        GridCodes broken = solved(0, 0);
+        GridCodes broken = SolvedGrid(0, 0);
         std::swap(broken[0], broken[5]);
         QTest::newRow("full grid with conflicts")
             << broken << ScanConflicts(broken); // checked for count below
@@ -190,8 +179,8 @@ private slots:
 
     void gridFullOnlyWithoutEmptySlots()
     {
-        QVERIFY(GridFull(solved(0, 0)));
-        GridCodes g = solved(0, 0);
+        QVERIFY(GridFull(SolvedGrid(0, 0)));
+        GridCodes g = SolvedGrid(0, 0);
         g[15] = E;
         QVERIFY(!GridFull(g));
     }

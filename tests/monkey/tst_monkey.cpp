@@ -4,6 +4,7 @@
 // the board's invariants checked after every burst. The run is bounded in
 // time; its seed is printed so that a failure can be replayed.
 #include "GameFixture.h"
+#include "Solution.h"
 #include "RawInput.h"
 #include "XDisplay.h"
 #include "about/Unit2.h"
@@ -46,14 +47,6 @@ qint64 envNumber(const char* name, qint64 fallback)
     bool ok = false;
     const qint64 v = qEnvironmentVariable(name).toLongLong(&ok);
     return ok ? v : fallback;
-}
-
-// A solution: suit r xor c, rank r xor 2c (2c in the field of four elements).
-CardCode solutionCard(CellIndex gridCell)
-{
-    constexpr int twice[4] = {0, 2, 3, 1};
-    const int r = (gridCell - FirstGridCell) / 4, c = (gridCell - FirstGridCell) % 4;
-    return CodeOf(r ^ c, r ^ twice[c]);
 }
 
 QImage rgb(const QImage& image)
@@ -511,7 +504,7 @@ class Monkey : public QObject
         std::shuffle(order.begin(), order.end(), rng);
         note(QStringLiteral("a whole solution"));
         for (CellIndex g : order) {
-            click(game->CellPoint(HomeCellOf(solutionCard(g))));
+            click(game->CellPoint(HomeCellOf(SolutionCard(g))));
             click(game->CellPoint(g));
         }
         if (!form().Timer1->Enabled() || Form1->Model.ConflictCount() != 0) {
@@ -789,78 +782,31 @@ class Monkey : public QObject
             return QStringLiteral("Form1->Model.CheckInProgress() set between events");
         if (Application->Terminated())
             return QStringLiteral("the application was asked to terminate");
-        std::array<int, 16> onGrid{};
-        for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g) {
-            const CardCode c = Form1->Board[g]->Code();
-            if (!atHome(g))
-                return QStringLiteral("grid cell %1 moved").arg(g);
-            if (c == EmptySlot)
-                continue;
-            if (!IsCard(c))
-                return QStringLiteral("grid cell %1 shows code %2").arg(g).arg(int(c));
-            if (++onGrid[c] > 1)
-                return QStringLiteral("card %1 shown twice on the grid").arg(int(c));
-            // Its hand control lies under it, or stays blank at home after a hint.
-            const CellIndex h = HomeCellOf(c);
-            const bool under =
-                Form1->Board[h]->Position() == Form1->Board[g]->Position() && Form1->Board[h]->Code() == c;
-            const bool hinted = atHome(h) && Form1->Board[h]->Code() == Blank;
-            if (!under && !hinted)
-                return QStringLiteral(
-                           "card %1 on grid cell %2 without its hand control %3 under it")
-                    .arg(int(c))
-                    .arg(g)
-                    .arg(h);
-        }
-        for (CellIndex h = 0; h < HandCells; ++h) {
-            const CardCode c = Form1->Board[h]->Code();
-            if (atHome(h)) {
-                if (c != InitialDeal[h] && c != Blank)
-                    return QStringLiteral("hand cell %1 at home shows %2").arg(h).arg(int(c));
-                if (c == Blank && !onGrid[InitialDeal[h]])
-                    return QStringLiteral("hand cell %1 blank while its card is not on the grid")
-                        .arg(h);
-                if (c == InitialDeal[h] && onGrid[c])
-                    return QStringLiteral("card %1 both at home and on the grid").arg(int(c));
-            } else {
-                const auto at = std::find(HomePositions.begin() + FirstGridCell,
-                                          HomePositions.end(), Form1->Board[h]->Position());
-                if (at == HomePositions.end())
-                    return QStringLiteral("hand cell %1 neither home nor on a slot").arg(h);
-                if (Form1->Board[at - HomePositions.begin()]->Code() != c || c != InitialDeal[h])
-                    return QStringLiteral("hand cell %1 lies under a slot showing another card")
-                        .arg(h);
-            }
+        // The game's own invariant, and the board showing the game.
+        if (const char* broken = Form1->Model.Broken())
+            return QStringLiteral("the game model is broken: %1").arg(QLatin1String(broken));
+        for (CellIndex i = 0; i < CellCount; ++i) {
+            if (Form1->Board[i]->Code() != Form1->Model.Code(i))
+                return QStringLiteral("cell %1 shows %2, the game has %3")
+                    .arg(i)
+                    .arg(int(Form1->Board[i]->Code()))
+                    .arg(int(Form1->Model.Code(i)));
+            if (!(Form1->Board[i]->Position() == Form1->Model.Position(i)))
+                return QStringLiteral("cell %1 stands elsewhere than the game has it").arg(i);
         }
         // Selection, undo and menus.
-        if (Form1->Model.SelectedCell() != -1) {
+        if (Form1->Model.SelectedCell() != -1)
             everSelected = true;
-            if (!IsHandCell(Form1->Model.SelectedCell()) || !atHome(Form1->Model.SelectedCell()) ||
-                Form1->Board[Form1->Model.SelectedCell()]->Code() != Form1->Model.SelectedCode() || !IsCard(Form1->Model.SelectedCode()))
-                return QStringLiteral("selection of cell %1 code %2 does not match the board")
-                    .arg(Form1->Model.SelectedCell())
-                    .arg(int(Form1->Model.SelectedCode()));
-        }
         if (everSelected && form().Cursor() == crDefault)
             return QStringLiteral("the pointer went back to the arrow");
-        if (form().Cancel_Move->Enabled()) {
-            if (Form1->Model.SelectedCell() != -1)
-                return QStringLiteral("undo available with a card selected");
-            const CellIndex s = Form1->Model.LastMove().SourceCell, t = Form1->Model.LastMove().TargetCell;
-            if (!IsHandCell(s) || !IsGridCell(t) || Form1->Board[t]->Code() != InitialDeal[s] ||
-                !(Form1->Board[s]->Position() == HomePositions[t]))
-                return QStringLiteral("undo available but the last move %1->%2 is not on the board")
-                    .arg(s)
-                    .arg(t);
-        }
+        if (form().Cancel_Move->Enabled() != Form1->Model.UndoAvailable())
+            return QStringLiteral("the Undo item does not follow the game");
         if (form().Game->Enabled() == form().Image1->isVisible())
             return QStringLiteral("Game menu availability does not follow the rules picture");
         const bool fireworks = form().PaintBox1->isVisible();
         if (form().Help->Enabled() == fireworks || form().ShellTimer->Enabled() != fireworks)
             return QStringLiteral("Help menu, fireworks area and shell timer disagree");
-        GridCodes grid{};
-        for (int i = 0; i < 16; ++i)
-            grid[i] = Form1->Board[FirstGridCell + i]->Code();
+        const GridCodes grid = Form1->Model.Grid();
         const bool solved = GridFull(grid) && ScanConflicts(grid).empty();
         const bool celebrating = form().Timer1->Enabled() || fireworks;
         if (solved != celebrating)

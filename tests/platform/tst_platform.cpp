@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What the game expects of the application object, its timers and sleeps.
+#include "MessageBoxes.h"
+#include "TestMain.h"
 #include "QuietOffscreen.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
@@ -20,15 +22,7 @@ private slots:
 
     void errorEscapingAHandlerIsShownAndTheLoopGoesOn()
     {
-        QString shown;
-        QTimer answer;
-        connect(&answer, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                shown = box->text();
-                box->accept();
-            }
-        });
-        answer.start(5);
+        MessageBoxAccepter boxes;
         TTimer failing(nullptr, 1);
         int ticks = 0;
         failing.OnTimer = [&] {
@@ -37,7 +31,7 @@ private slots:
         };
         failing.SetEnabled(true);
         QVERIFY(QTest::qWaitFor([&] { return ticks >= 3; }, 3000));
-        QCOMPARE(shown, QString("the handler failed"));
+        QCOMPARE(boxes.Texts, QStringList{"the handler failed"});
     }
 
     void aNewIntervalRestartsTheWaitAndEnablingTwiceDoesNot()
@@ -97,11 +91,5 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    TApplication application(argc, argv);
-    application.SetTitle(QStringLiteral("test"));
-    TestPlatform test;
-    return QTest::qExec(&test, argc, argv);
-}
+PASYANS_TEST_MAIN_TITLED(TestPlatform, QStringLiteral("test"))
 #include "tst_platform.moc"

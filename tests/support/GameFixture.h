@@ -2,6 +2,7 @@
 #pragma once
 
 #include "QuietOffscreen.h"
+#include "TestMain.h"
 #include "app/Unit1.h"
 #include "board/Card.h"
 #include "platform/Application.h"
@@ -36,12 +37,13 @@ public:
     std::unique_ptr<TForm1> form;
 };
 
-// QtTest's own main would make a second application object.
-#define PASYANS_GAME_TEST_MAIN(TestObject)                                                         \
-    int main(int argc, char** argv)                                                                \
-    {                                                                                              \
-        TApplication application(argc, argv);                                                      \
-        application.SetTitle(MainCaption);                                                         \
-        TestObject test;                                                                           \
-        return QTest::qExec(&test, argc, argv);                                                    \
-    }
+// The card strip's picture of a code, as the cells show it.
+inline QImage StripPicture(int index)
+{
+    TBitmap b;
+    Form1->ImageList1->GetBitmap(index, b);
+    return b.Image().convertToFormat(QImage::Format_RGB32);
+}
+
+// A test of the main window: the application carries the game's title.
+#define PASYANS_GAME_TEST_MAIN(TestObject) PASYANS_TEST_MAIN_TITLED(TestObject, MainCaption)
