@@ -20,8 +20,6 @@
 
 TForm1* Form1 = nullptr;
 
-QString TForm1::CardStripPath = QStringLiteral(":/art/cards.png");
-
 namespace
 {
 
@@ -30,12 +28,16 @@ const QString RuleMessage = QStringLiteral(
 const QString RuleCaption = QStringLiteral("Ошибка!");
 
 // Every drawn size of the program's icon, so the desktop picks a sharp one at
-// any scale instead of stretching the smallest.
+// any scale instead of stretching the smallest. The drawings are built in as
+// premultiplied pixels, so the pixmaps share them: nothing is decoded.
 QIcon mainIcon()
 {
     QIcon icon;
-    for (const char* size : {"-16", "", "-48", "-64", "-128", "-256"})
-        icon.addFile(QStringLiteral(":/art/mainicon%1.png").arg(QLatin1String(size)));
+    for (const char* size : {"-16", "", "-48", "-64", "-128", "-256"}) {
+        qreal ratio = 1.0;
+        icon.addPixmap(QPixmap::fromImage(LoadPicturePixels(
+            QStringLiteral(":/art/mainicon%1.png").arg(QLatin1String(size)), ratio)));
+    }
     return icon;
 }
 
@@ -59,7 +61,7 @@ MouseButton modelButton(TMouseButton button)
 
 } // namespace
 
-TForm1::TForm1(TApplication* owner)
+TForm1::TForm1(TApplication* owner, const QString& cardStrip)
 {
     Form1 = this;
     owner->SetMainForm(this);
@@ -94,7 +96,7 @@ TForm1::TForm1(TApplication* owner)
 
     ImageList1 = std::make_unique<TImageList>(layout::CardWidth, layout::CardHeight);
     ImageList1->BkColor = clWhite;
-    ImageList1->Load(CardStripPath);
+    ImageList1->Load(cardStrip);
 
     // Created before the cards, so it lies beneath all of them.
     PaintBox1 = new TPaintBox(this, ToQRect(layout::FireworksArea));

@@ -18,6 +18,8 @@
 class TApplication;
 class TCard;
 
+inline const QString DefaultCardStrip = QStringLiteral(":/art/cards.png");
+
 // The main window: the hand on the left, the grid on the right, the menu bar,
 // the rules picture, and the celebration's timers and drawing area. It shows
 // the game model and the celebration, and turns the player's input into
@@ -25,7 +27,9 @@ class TCard;
 class TForm1 : public TForm
 {
 public:
-    explicit TForm1(TApplication* owner);
+    // cardStrip: where the card pictures are read from; tests point it
+    // elsewhere.
+    explicit TForm1(TApplication* owner, const QString& cardStrip = DefaultCardStrip);
     ~TForm1() override;
 
     // Components, in the order the window declares them.
@@ -83,12 +87,6 @@ public:
     // The About dialog.
     void AuthorsClick();
 
-    // Where the card strip is read from; tests point it elsewhere.
-    static QString CardStripPath;
-
-private:
-    // Puts every cell's picture and place in line with the model.
-    void showBoard();
 };
 
 extern TForm1* Form1;

@@ -12,11 +12,10 @@ int main(int argc, char** argv)
 {
     QuietOffscreenPlatform();
     TApplication application(argc, argv);
-    TForm1::CardStripPath = QStringLiteral(":/no/such/strip.png");
     MessageBoxAccepter boxes(1);
     application.SetTitle(MainCaption);
     {
-        auto form = std::make_unique<TForm1>(&application);
+        auto form = std::make_unique<TForm1>(&application, QStringLiteral(":/no/such/strip.png"));
         application.Run();
     }
     const QString text = boxes.Texts.value(boxes.Texts.size() - 1);
