@@ -5,8 +5,8 @@
 #include "FireworksClock.h"
 
 #include "celebration/Fireworks.h"
-#include "platform/Canvas.h"
 #include "core/Random.h"
+#include "platform/Canvas.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -39,10 +39,13 @@ TParticleSystem peakPopulation()
     return peak;
 }
 
-// The paint box's canvas draws on the window's drawing layer.
+// The paint box's canvas draws on the window's drawing layer, of the given
+// pixel ratio (the benchmark's argument).
 struct Layer {
-    Layer() : pixels(BoxWidth, BoxHeight, QImage::Format_ARGB32_Premultiplied)
+    explicit Layer(int scale)
+        : pixels(BoxWidth * scale, BoxHeight * scale, QImage::Format_ARGB32_Premultiplied)
     {
+        pixels.setDevicePixelRatio(scale);
         pixels.fill(Qt::transparent);
     }
     QImage pixels;
@@ -53,7 +56,7 @@ struct Layer {
 void BM_FramePeak(benchmark::State& state)
 {
     const TParticleSystem peak = peakPopulation();
-    Layer layer;
+    Layer layer(static_cast<int>(state.range(0)));
     TParticleSystem system;
     std::vector<int> colours(peak.Sparks.size());
     for (auto _ : state) {
@@ -67,7 +70,7 @@ void BM_FramePeak(benchmark::State& state)
     }
     state.counters["particles"] = static_cast<double>(peak.Sparks.size() + peak.Shells.size());
 }
-BENCHMARK(BM_FramePeak)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FramePeak)->Unit(benchmark::kMicrosecond)->ArgName("ratio")->Arg(1)->Arg(2);
 
 // A celebration from 30 s on, its shells launched between the frames; only
 // the frames are timed.
@@ -76,7 +79,7 @@ void BM_FrameRunning(benchmark::State& state)
     RandSeed(1);
     FireworksClock celebration(WindowHeight);
     celebration.RunUntil(RunMs);
-    Layer layer;
+    Layer layer(static_cast<int>(state.range(0)));
     double particles = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -88,7 +91,7 @@ void BM_FrameRunning(benchmark::State& state)
     }
     state.counters["particles"] = particles / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_FrameRunning)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameRunning)->Unit(benchmark::kMicrosecond)->ArgName("ratio")->Arg(1)->Arg(2);
 
 } // namespace
 

@@ -20,6 +20,7 @@ constexpr std::array<TColor, 6> ShellColours{clRed, clLime, clYellow, clAqua, cl
 
 // One frame: the area filled green, then every spark in the colour picked for
 // it (an index into SparkColours, in spark order), then every shell in the
-// colour of its index.
+// colour of its index, each a disc as TCanvas::Ellipse draws it; only what
+// changed since the last frame is reported to the surface.
 void DrawParticles(TCanvas& canvas, int width, int height, const TParticleSystem& system,
                    const std::vector<int>& sparkColours);

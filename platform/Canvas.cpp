@@ -3,7 +3,134 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <unordered_map>
 #include <utility>
+#include <vector>
+
+namespace
+{
+
+// What Ellipse draws, on a painter already placed and clipped.
+void paintEllipse(QPainter& p, bool smooth, int x1, int y1, int x2, int y2, TColor brush)
+{
+    p.setRenderHint(QPainter::Antialiasing, smooth);
+    QPen pen(Qt::black);
+    pen.setWidth(1);
+    p.setPen(pen);
+    p.setBrush(ToQColor(brush));
+    // A 1-pixel pen on an integer rectangle covers width + 1 pixels; shrink
+    // by one so the right and bottom edges stay outside.
+    p.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+}
+
+// Surfaces are cut into squares of this many logical pixels to say what
+// changed.
+constexpr int LogicalTile = 8;
+
+// Premultiplied source over destination, with the toolkit's rounding.
+inline std::uint32_t over(std::uint32_t s, std::uint32_t d)
+{
+    const std::uint32_t a = 255 - (s >> 24);
+    std::uint32_t rb = (d & 0x00FF00FFu) * a;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu) + 0x00800080u) >> 8) & 0x00FF00FFu;
+    std::uint32_t ag = ((d >> 8) & 0x00FF00FFu) * a;
+    ag = (ag + ((ag >> 8) & 0x00FF00FFu) + 0x00800080u) & 0xFF00FF00u;
+    return s + (rb | ag);
+}
+
+} // namespace
+
+// One ellipse's pixels, premultiplied, as Ellipse leaves them over a
+// transparent surface, cut to the pixels it touches; Left and Top are device
+// pixels from the device position of (x1, y1).
+struct EllipseSprite {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint32_t> Pixels;
+};
+
+struct EllipseSprites {
+    // Sprites by key in an open-addressed table: a frame looks one up for
+    // every particle, so the lookup has to cost next to nothing.
+    std::vector<EllipseSprite> Sprites;
+    std::vector<std::pair<std::uint64_t, int>> Slots =
+        std::vector<std::pair<std::uint64_t, int>>(1024, {0, -1});
+
+    const EllipseSprite& Get(int width, int height, TColor colour, int scale)
+    {
+        const std::uint64_t key = (std::uint64_t(std::uint32_t(width) & 0xFFFF) << 48) |
+                                  (std::uint64_t(std::uint32_t(height) & 0xFFFF) << 32) |
+                                  (std::uint64_t(scale & 0xFF) << 24) |
+                                  (std::uint32_t(colour) & 0xFFFFFF);
+        const std::size_t mask = Slots.size() - 1;
+        for (std::size_t i = (key * 0x9E3779B97F4A7C15u) >> 54;; i = (i + 1) & mask) {
+            auto& [slotKey, index] = Slots[i & mask];
+            if (index >= 0 && slotKey == key)
+                return Sprites[std::size_t(index)];
+            if (index < 0) {
+                if (Sprites.size() * 2 >= Slots.size())
+                    break; // too full: grow, then look again
+                slotKey = key;
+                index = int(Sprites.size());
+                Sprites.push_back(draw(width, height, colour, scale));
+                return Sprites.back();
+            }
+        }
+        std::vector<std::pair<std::uint64_t, int>> old(Slots.size() * 2, {0, -1});
+        old.swap(Slots);
+        const std::size_t grown = Slots.size() - 1;
+        for (const auto& [oldKey, index] : old) {
+            if (index < 0)
+                continue;
+            std::size_t i = ((oldKey * 0x9E3779B97F4A7C15u) >> 54) & grown;
+            while (Slots[i].second >= 0)
+                i = (i + 1) & grown;
+            Slots[i] = {oldKey, index};
+        }
+        return Get(width, height, colour, scale);
+    }
+
+private:
+    static EllipseSprite draw(int width, int height, TColor colour, int scale)
+    {
+        // A margin round the rectangle, for whatever a degenerate one covers.
+        constexpr int Margin = 4;
+        QImage image(QSize(std::abs(width) + 2 * Margin, std::abs(height) + 2 * Margin) * scale,
+                     QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.translate(Margin, Margin);
+            paintEllipse(p, scale > 1, 0, 0, width, height, colour);
+        }
+        QRect used;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if (line[x] != 0)
+                    used |= QRect(x, y, 1, 1);
+        }
+        EllipseSprite sprite;
+        if (used.isEmpty())
+            return sprite;
+        sprite.Left = used.left() - Margin * scale;
+        sprite.Top = used.top() - Margin * scale;
+        sprite.Width = used.width();
+        sprite.Height = used.height();
+        sprite.Pixels.reserve(std::size_t(used.width()) * std::size_t(used.height()));
+        for (int y = used.top(); y <= used.bottom(); ++y) {
+            const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+            sprite.Pixels.insert(sprite.Pixels.end(), line + used.left(), line + used.right() + 1);
+        }
+        return sprite;
+    }
+};
 
 TCanvas::TCanvas(QImage* target, QPoint origin, QRect clip, std::function<void(QRect)> changed)
     : m_target(target), m_origin(origin), m_clip(clip), m_changed(std::move(changed))
@@ -59,15 +186,144 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
     QPainter p(m_target);
     p.translate(m_origin);
     p.setClipRect(m_clip);
-    p.setRenderHint(QPainter::Antialiasing, m_target->devicePixelRatio() > 1.0);
-    QPen pen(Qt::black);
-    pen.setWidth(1);
-    p.setPen(pen);
-    p.setBrush(ToQColor(Brush.Color));
-    // A 1-pixel pen on an integer rectangle covers width + 1 pixels; shrink
-    // by one so the right and bottom edges stay outside.
-    p.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    paintEllipse(p, m_target->devicePixelRatio() > 1.0, x1, y1, x2, y2, Brush.Color);
     notify(QRect(QPoint(x1, y1), QPoint(x2, y2)));
+}
+
+void TCanvas::FillAndEllipses(const QRect& area, TColor background,
+                              std::span<const TEllipse> ellipses)
+{
+    if (!m_target || m_target->isNull())
+        return;
+    const qreal ratio = m_target->devicePixelRatio();
+    const int scale = qRound(ratio);
+    const QImage::Format format = m_target->format();
+    if (scale < 1 || scale != ratio ||
+        (format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_RGB32)) {
+        // Anything else is drawn the plain way.
+        Brush.Color = background;
+        FillRect(area);
+        for (const TEllipse& e : ellipses) {
+            Brush.Color = e.Colour;
+            Ellipse(e.X1, e.Y1, e.X2, e.Y2);
+        }
+        return;
+    }
+    if (!m_sprites)
+        m_sprites = std::make_shared<EllipseSprites>();
+
+    // Device pixels of the clip, and the squares that say what changed.
+    const QRect clip = QRect((m_clip.topLeft() + m_origin) * scale, m_clip.size() * scale)
+                           .intersected(m_target->rect());
+    if (clip.isEmpty())
+        return;
+    const int Tile = LogicalTile * scale;
+    const int columns = (clip.width() + Tile - 1) / Tile;
+    const int rows = (clip.height() + Tile - 1) / Tile;
+    std::vector<std::uint8_t> changed(std::size_t(columns) * std::size_t(rows), 0);
+    const auto mark = [&](int left, int top, int right, int bottom) {
+        for (int r = (top - clip.top()) / Tile; r <= (bottom - clip.top()) / Tile; ++r)
+            std::memset(
+                changed.data() + std::size_t(r) * std::size_t(columns) +
+                    std::size_t((left - clip.left()) / Tile),
+                1, std::size_t((right - clip.left()) / Tile - (left - clip.left()) / Tile + 1));
+    };
+    auto* bits = reinterpret_cast<std::uint32_t*>(m_target->bits());
+    const qsizetype stride = m_target->bytesPerLine() / 4;
+
+    // The fill writes only the squares' rows that hold another colour, and
+    // notes where they were.
+    const std::uint32_t fill = ToQColor(background).rgba();
+    const QRect filled =
+        QRect((area.topLeft() + m_origin) * scale, area.size() * scale).intersected(clip);
+    if (!filled.isEmpty()) {
+        const std::vector<std::uint32_t> fillRow(std::size_t(filled.width()), fill);
+        const int firstColumn = (filled.left() - clip.left()) / Tile;
+        const int lastColumn = (filled.right() - clip.left()) / Tile;
+        for (int y = filled.top(); y <= filled.bottom(); ++y) {
+            std::uint32_t* line = bits + y * stride;
+            if (std::memcmp(line + filled.left(), fillRow.data(), fillRow.size() * 4) == 0)
+                continue;
+            std::uint8_t* rowChanged =
+                changed.data() + std::size_t((y - clip.top()) / Tile) * std::size_t(columns);
+            for (int c = firstColumn; c <= lastColumn; ++c) {
+                const int x0 = std::max(clip.left() + c * Tile, filled.left());
+                const int x1 = std::min(clip.left() + c * Tile + Tile - 1, filled.right());
+                const std::size_t bytes = std::size_t(x1 - x0 + 1) * 4;
+                if (std::memcmp(line + x0, fillRow.data(), bytes) == 0)
+                    continue;
+                std::memcpy(line + x0, fillRow.data(), bytes);
+                rowChanged[c] = 1;
+            }
+        }
+    }
+
+    for (const TEllipse& e : ellipses) {
+        const EllipseSprite& sprite = m_sprites->Get(e.X2 - e.X1, e.Y2 - e.Y1, e.Colour, scale);
+        if (sprite.Pixels.empty())
+            continue;
+        const int left = (e.X1 + m_origin.x()) * scale + sprite.Left;
+        const int top = (e.Y1 + m_origin.y()) * scale + sprite.Top;
+        const int x0 = std::max(left, clip.left());
+        const int y0 = std::max(top, clip.top());
+        const int x1 = std::min(left + sprite.Width - 1, clip.right());
+        const int y1 = std::min(top + sprite.Height - 1, clip.bottom());
+        if (x0 > x1 || y0 > y1)
+            continue;
+        for (int y = y0; y <= y1; ++y) {
+            const std::uint32_t* from = sprite.Pixels.data() +
+                                        std::size_t(y - top) * std::size_t(sprite.Width) +
+                                        std::size_t(x0 - left);
+            std::uint32_t* to = bits + y * stride + x0;
+            for (int x = 0; x <= x1 - x0; ++x) {
+                const std::uint32_t s = from[x];
+                if (s >= 0xFF000000u)
+                    to[x] = s;
+                else if (s != 0)
+                    to[x] = over(s, to[x]);
+            }
+        }
+        mark(x0, y0, x1, y1);
+        Brush.Color = e.Colour;
+    }
+    if (ellipses.empty())
+        Brush.Color = background;
+
+    // Runs of changed squares in a row, joined with the same run below them,
+    // reported in canvas coordinates.
+    struct Run {
+        int First, Last, Top, Bottom;
+    };
+    std::vector<Run> open, next;
+    const auto report = [&](const Run& run) {
+        const QRect device(clip.left() + run.First * Tile, clip.top() + run.Top * Tile,
+                           (run.Last - run.First + 1) * Tile, (run.Bottom - run.Top + 1) * Tile);
+        const QRect inClip = device.intersected(clip);
+        notify(QRect(inClip.topLeft() / scale - m_origin, inClip.size() / scale));
+    };
+    for (int r = 0; r <= rows; ++r) {
+        next.clear();
+        for (int c = 0; r < rows && c < columns; ++c) {
+            if (!changed[std::size_t(r) * std::size_t(columns) + std::size_t(c)])
+                continue;
+            int last = c;
+            while (last + 1 < columns &&
+                   changed[std::size_t(r) * std::size_t(columns) + std::size_t(last + 1)])
+                ++last;
+            next.push_back({c, last, r, r});
+            c = last;
+        }
+        for (const Run& run : open) {
+            auto same = std::find_if(next.begin(), next.end(), [&](const Run& n) {
+                return n.First == run.First && n.Last == run.Last;
+            });
+            if (same != next.end())
+                same->Top = run.Top;
+            else
+                report(run);
+        }
+        std::swap(open, next);
+    }
 }
 
 void TCanvas::CopyRect(const QRect& dest, TCanvas& source, const QRect& srcRect)

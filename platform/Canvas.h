@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <memory>
+#include <span>
 
 struct TFont {
     QString Name = QStringLiteral("MS Sans Serif");
@@ -21,6 +23,15 @@ struct TBrush {
 };
 
 enum class TCopyMode { cmSrcCopy, cmDstInvert };
+
+// An ellipse as Ellipse takes it, with its own brush colour.
+struct TEllipse {
+    int X1;
+    int Y1;
+    int X2;
+    int Y2;
+    TColor Colour;
+};
 
 // Drawing on a surface the game does not own outright: a bitmap's pixels, or
 // the drawing layer above a window's controls. Coordinates are logical
@@ -44,6 +55,13 @@ public:
     // Filled with the brush, outlined by a 1-pixel black pen, inside the
     // rectangle from (x1, y1) to (x2, y2), right and bottom edges excluded.
     void Ellipse(int x1, int y1, int x2, int y2);
+    // The same as FillRect(area) in the colour background and then Ellipse
+    // for each ellipse in turn with its colour as the brush, pixel for pixel
+    // on a surface of whole-number pixel ratio, in one pass: each ellipse's
+    // pixels are drawn once per size and colour and copied after that, and
+    // only the parts of the surface that changed are reported. The brush
+    // keeps the last colour used.
+    void FillAndEllipses(const QRect& area, TColor background, std::span<const TEllipse> ellipses);
     // Copies source's srcRect to dest in this canvas under CopyMode; with
     // cmDstInvert the source is not read and dest is complemented.
     void CopyRect(const QRect& dest, TCanvas& source, const QRect& srcRect);
@@ -55,6 +73,8 @@ private:
     QPoint m_origin;
     QRect m_clip;
     std::function<void(QRect)> m_changed;
+    // Ellipses drawn once, by size, colour and pixel ratio.
+    std::shared_ptr<struct EllipseSprites> m_sprites;
     void notify(const QRect& r);
 };
 

@@ -7,16 +7,23 @@
 
 void TImageList::Load(const QString& path)
 {
-    m_strip = LoadPicture(path);
+    m_strip = LoadPicturePixels(path, m_ratio);
+    m_pictures.assign(static_cast<std::size_t>(Count()), QImage());
+}
+
+void TImageList::SetStrip(const QImage& strip)
+{
+    m_strip = strip;
+    m_ratio = strip.devicePixelRatio();
+    m_pictures.assign(static_cast<std::size_t>(Count()), QImage());
 }
 
 int TImageList::Count() const
 {
     if (m_strip.isNull())
         return 0;
-    const qreal dpr = m_strip.devicePixelRatio();
-    const int columns = static_cast<int>(m_strip.width() / dpr) / m_width;
-    const int rows = static_cast<int>(m_strip.height() / dpr) / m_height;
+    const int columns = static_cast<int>(m_strip.width() / m_ratio) / m_width;
+    const int rows = static_cast<int>(m_strip.height() / m_ratio) / m_height;
     return columns * rows;
 }
 
@@ -26,18 +33,40 @@ void TImageList::GetBitmap(int index, TBitmap& bitmap) const
         throw EPlatformError("The picture strip is not usable");
     if (index < 0 || index >= Count())
         throw EPlatformError("Picture index out of range");
-    const qreal dpr = m_strip.devicePixelRatio();
-    const int columns = static_cast<int>(m_strip.width() / dpr) / m_width;
+    const int columns = static_cast<int>(m_strip.width() / m_ratio) / m_width;
     const QRect source(
-        QPointF((index % columns) * m_width * dpr, (index / columns) * m_height * dpr).toPoint(),
-        QSizeF(m_width * dpr, m_height * dpr).toSize());
-    QImage picture(source.size(), QImage::Format_RGB32);
-    // Same ratio as the strip before painting, so the picture is copied pixel
-    // for pixel rather than shrunk into a corner of it.
-    picture.setDevicePixelRatio(dpr);
-    picture.fill(ToQColor(BkColor));
-    QPainter p(&picture);
-    p.drawImage(QPoint(0, 0), m_strip, source);
-    p.end();
+        QPointF((index % columns) * m_width * m_ratio, (index / columns) * m_height * m_ratio)
+            .toPoint(),
+        QSizeF(m_width * m_ratio, m_height * m_ratio).toSize());
+    // Built-in pixels at their own ratio are shown where they lie; anything
+    // else is copied once per picture and shared by every cell showing it.
+    if (m_picturesOver != BkColor) {
+        m_pictures.assign(m_pictures.size(), QImage());
+        m_picturesOver = BkColor;
+    }
+    QImage& picture = m_pictures[static_cast<std::size_t>(index)];
+    if (picture.isNull()) {
+        if (m_ratio == 1.0 && IsBuiltIn(m_strip) && m_strip.format() == QImage::Format_RGB32) {
+            picture =
+                QImage(m_strip.constScanLine(source.top()) + source.left() * 4, source.width(),
+                       source.height(), m_strip.bytesPerLine(), QImage::Format_RGB32);
+        } else {
+            // An opaque strip is copied as it is; one with transparency is
+            // laid over the background colour.
+            picture = m_strip.copy(source);
+            picture.setDevicePixelRatio(m_ratio);
+            if (picture.hasAlphaChannel()) {
+                QImage over(source.size(), QImage::Format_RGB32);
+                over.setDevicePixelRatio(m_ratio);
+                over.fill(ToQColor(BkColor));
+                QPainter p(&over);
+                p.drawImage(QPoint(0, 0), picture);
+                p.end();
+                picture = over;
+            } else if (picture.format() != QImage::Format_RGB32) {
+                picture = picture.convertToFormat(QImage::Format_RGB32);
+            }
+        }
+    }
     bitmap.Assign(picture);
 }

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QString>
+#include <vector>
 
 // A strip of equally sized pictures, read left to right and top to bottom.
 class TImageList
@@ -18,17 +19,24 @@ public:
     int Height() const { return m_height; }
 
     // Loads the strip from a file or resource path, choosing the drawing of
-    // twice the resolution (path with "@2x") on a screen that needs it.
+    // twice the resolution (path with "@2x") on a screen that needs it; a
+    // strip built into the program is used in place (LoadPicturePixels).
     void Load(const QString& path);
-    void SetStrip(const QImage& strip) { m_strip = strip; }
+    // A strip of the image's own pixel ratio.
+    void SetStrip(const QImage& strip);
     int Count() const;
 
-    // Copies picture index into a new bitmap over the background colour;
-    // an unusable strip or an index outside it is an EPlatformError.
+    // Gives picture index over the background colour; the bitmap shares its
+    // pixels with the strip or with other bitmaps of that picture until it
+    // is drawn on. An unusable strip or an index outside it is an
+    // EPlatformError.
     void GetBitmap(int index, TBitmap& bitmap) const;
 
 private:
     int m_width;
     int m_height;
     QImage m_strip;
+    qreal m_ratio = 1.0;                     // of the strip's drawing, whatever the image says
+    mutable std::vector<QImage> m_pictures;  // by index, made when first asked for
+    mutable TColor m_picturesOver = clWhite; // the background they were made over
 };

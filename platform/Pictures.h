@@ -3,9 +3,32 @@
 
 #include <QImage>
 #include <QString>
+#include <cstddef>
+#include <span>
 
 // Reads a picture, choosing its drawing of twice the resolution (the same
 // path with "@2x" before the extension) on a screen that needs it, so that
 // nothing is drawn from stretched pixels. The image carries its pixel ratio;
 // a picture that cannot be read gives a null image.
 QImage LoadPicture(const QString& path);
+
+// The same choice for a picture the game needs at once: one built into the
+// program as pixels (a resource path under :/art/ whose generator writes
+// them) is used where it lies, read-only, with no decoding and no copy; any
+// other is read as LoadPicture reads it. The image's own ratio stays 1 for
+// a built-in picture, since setting it would copy the pixels; ratio gives
+// the drawing's ratio either way.
+QImage LoadPicturePixels(const QString& path, qreal& ratio);
+
+// Whether the image's pixels are a built-in picture's, which live as long as
+// the program.
+bool IsBuiltIn(const QImage& image);
+
+// A picture built in as pixels: a header of four 32-bit words (width,
+// height, bytes per line, QImage format), then the rows.
+struct EmbeddedPicture {
+    const char* Name; // the PNG's name under :/art/
+    const unsigned char* Begin;
+    const unsigned char* End;
+};
+std::span<const EmbeddedPicture> EmbeddedPictures();

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # The card sheet (natural and double size) and the application icon, drawn by
-# gen_cards from the sources in cards/.
+# gen_cards from the sources in cards/. What the game shows at start is also
+# written as ready pixels, embedded in the game beside the PNGs.
 add_executable(gen_cards
   ${CMAKE_CURRENT_LIST_DIR}/cards/main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cards/cards.cpp
@@ -23,8 +24,13 @@ set(cards_art_outputs
   ${PASYANS_ART_DIR}/mainicon-128.png
   ${PASYANS_ART_DIR}/mainicon-256.png
 )
+set(cards_art_pixels
+  cards.png cards@2x.png mainicon-16.png mainicon.png mainicon-48.png mainicon-64.png
+  mainicon-128.png mainicon-256.png)
+list(TRANSFORM cards_art_pixels APPEND .pixels OUTPUT_VARIABLE cards_pixel_files)
+list(TRANSFORM cards_pixel_files PREPEND ${PASYANS_ART_DIR}/)
 add_custom_command(
-  OUTPUT ${cards_art_outputs}
+  OUTPUT ${cards_art_outputs} ${cards_pixel_files}
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
           $<TARGET_FILE:gen_cards> ${PASYANS_ART_DIR}
   DEPENDS gen_cards
@@ -32,8 +38,9 @@ add_custom_command(
   VERBATIM)
 # A target of its own, so that tests can wait for the pictures and the game's
 # resources are built only once they exist.
-add_custom_target(cards_art DEPENDS ${cards_art_outputs})
+add_custom_target(cards_art DEPENDS ${cards_art_outputs} ${cards_pixel_files})
 list(APPEND PASYANS_ART_TARGETS cards_art)
 list(APPEND PASYANS_ART_FILES ${cards_art_outputs})
+list(APPEND PASYANS_ART_PIXELS ${cards_pixel_files})
 # Tests read the pictures from here.
 set_target_properties(cards_art PROPERTIES ART_DIR ${PASYANS_ART_DIR})

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
-// mapwait <title> <program> [args...]
+// mapwait [--close] <title> <program> [args...]
 // Starts the program, waits until a top-level window with that title is
-// mapped and then painted over, and prints the time from the start in
-// milliseconds and the program's peak resident memory in KiB.
+// mapped, and prints the time from the start in milliseconds and the
+// program's peak resident memory in KiB. The program is then ended half a
+// second later by a signal, or with --close at once by asking the window to
+// close, as the window manager's close button would, so that it runs its
+// whole life to a normal exit: how a count of its instructions is taken.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -38,10 +41,28 @@ std::string windowName(Display* d, Window w)
 
 } // namespace
 
+void askToClose(Display* d, Window w)
+{
+    XEvent message{};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = w;
+    message.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    message.xclient.format = 32;
+    message.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    message.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, w, False, NoEventMask, &message);
+    XFlush(d);
+}
+
 int main(int argc, char** argv)
 {
+    const bool close = argc > 1 && std::strcmp(argv[1], "--close") == 0;
+    if (close) {
+        --argc;
+        ++argv;
+    }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s <title> <program> [args...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--close] <title> <program> [args...]\n", argv[0]);
         return 2;
     }
     Display* d = XOpenDisplay(nullptr);
@@ -60,17 +81,26 @@ int main(int argc, char** argv)
         _exit(127);
     }
     double mappedMs = -1;
+    Window mapped = None;
     while (mappedMs < 0) {
         XEvent event;
         XNextEvent(d, &event);
-        if (event.type == MapNotify && windowName(d, event.xmap.window) == argv[1])
+        if (event.type == MapNotify && windowName(d, event.xmap.window) == argv[1]) {
             mappedMs =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                     .count();
+            mapped = event.xmap.window;
+        }
     }
-    // Let it settle so that the memory figure includes the first paint.
-    usleep(500 * 1000);
-    kill(child, SIGTERM);
+    if (close) {
+        // The window's first exposure is already queued ahead of the request,
+        // so the first paint is part of the run.
+        askToClose(d, mapped);
+    } else {
+        // Let it settle so that the memory figure includes the first paint.
+        usleep(500 * 1000);
+        kill(child, SIGTERM);
+    }
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 // Draws the card sheet and the application icon and writes them into the
-// folder named on the command line.
+// folder named on the command line. The pictures the game shows as soon as it
+// starts are also written as ready pixels (<name>.pixels), which the game
+// embeds and uses in place instead of decoding a PNG at every start.
 #include "cards.h"
 #include "icon.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <array>
+#include <cstdint>
 #include <cstdio>
 
 namespace
@@ -17,6 +21,26 @@ bool save(const QImage& image, const QDir& dir, const QString& name)
     if (image.save(dir.filePath(name), "PNG"))
         return true;
     std::fprintf(stderr, "gen_cards: cannot write %s\n", qPrintable(dir.filePath(name)));
+    return false;
+}
+
+// The pixels exactly as the game would get them by reading the PNG just
+// written and converting it to format: a header of four 32-bit words (width,
+// height, bytes per line, QImage format) and the rows.
+bool savePixels(const QDir& dir, const QString& name, QImage::Format format)
+{
+    const QImage image = QImage(dir.filePath(name)).convertToFormat(format);
+    QFile file(dir.filePath(name + QStringLiteral(".pixels")));
+    const std::array<std::uint32_t, 4> header{
+        static_cast<std::uint32_t>(image.width()), static_cast<std::uint32_t>(image.height()),
+        static_cast<std::uint32_t>(image.bytesPerLine()), static_cast<std::uint32_t>(format)};
+    if (!image.isNull() && file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+        file.write(reinterpret_cast<const char*>(header.data()), sizeof header) ==
+            qint64(sizeof header) &&
+        file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) ==
+            image.sizeInBytes())
+        return true;
+    std::fprintf(stderr, "gen_cards: cannot write %s\n", qPrintable(file.fileName()));
     return false;
 }
 
@@ -40,6 +64,15 @@ int main(int argc, char** argv)
     ok = save(art::drawIcon(32), dir, QStringLiteral("mainicon.png")) && ok;
     for (int size : {16, 48, 64, 128, 256})
         ok = save(art::drawIcon(size), dir, QStringLiteral("mainicon-%1.png").arg(size)) && ok;
+
+    // The card sheets as the strip takes them, the icons as the desktop gets
+    // them: premultiplied, which is what a pixmap holds.
+    ok = savePixels(dir, QStringLiteral("cards.png"), QImage::Format_RGB32) && ok;
+    ok = savePixels(dir, QStringLiteral("cards@2x.png"), QImage::Format_RGB32) && ok;
+    for (const char* size : {"-16", "", "-48", "-64", "-128", "-256"})
+        ok = savePixels(dir, QStringLiteral("mainicon%1.png").arg(QLatin1String(size)),
+                        QImage::Format_ARGB32_Premultiplied) &&
+             ok;
 
     QFile svg(dir.filePath(QStringLiteral("mainicon.svg")));
     if (!svg.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
