@@ -112,6 +112,8 @@ TForm1::TForm1(TApplication* owner, const QString& cardStrip)
     Image1->OnClick = [this] { Image1Click(); };
     Image1->setAccessibleName(QString::fromUtf8(RulesName));
     Image1->setAccessibleDescription(QString::fromUtf8(RulesText));
+    // The banner is drawn on the window's layer; it is told as a notification.
+    SetNotification(Layer(), {}, {});
 
     Timer1 = new TTimer(this, timing::BannerInterval);
     Timer1->OnTimer = [this] { Timer1Timer(); };
@@ -235,7 +237,7 @@ void TForm1::New_gameClick()
     // the fireworks after it cannot run over the fresh deal.
     Timer1->SetEnabled(false);
     Victory.Reset();
-    DescribeDrawing(*this, {}, {});
+    SetNotification(Layer(), {}, {});
     Help->SetEnabled(true);
     Model.NewGame();
     for (CellIndex i = 0; i < CellCount; ++i) {
@@ -303,7 +305,7 @@ void TForm1::Timer1Timer()
     RepaintNow();
     const Celebration::BannerFrame frame = Victory.BannerTick();
     DrawBanner(Canvas(), frame.Yellow);
-    DescribeDrawing(*this, BannerLine1, BannerLine2);
+    SetNotification(Layer(), BannerLine1, BannerLine2);
     if (frame.HandOver) {
         Timer1->SetEnabled(false);
         Help->SetEnabled(false);

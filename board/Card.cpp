@@ -12,7 +12,7 @@ TCard::TCard(CardCode code, CellIndex cell, const TImageList& strip, TForm& wind
     : TImage(nullptr), Cell(cell), m_strip(strip), m_window(window)
 {
     AutoSize = true;
-    AccessibleRole = QAccessible::Button;
+    SetAccessibleRole(QAccessible::Button);
     SetCode(code);
     OnMouseDown = [this](TMouseButton button, TShiftState, int, int) {
         if (OnCellMouseDown)

@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Accessibility.h"
 
-#include "platform/DrawingLayer.h"
-#include "platform/Form.h"
-#include "platform/Image.h"
-
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
@@ -18,62 +14,63 @@ namespace
 
 const char* const CaptionProperty = "pasyansAccessibleCaption";
 const char* const ShortcutProperty = "pasyansAccessibleShortcut";
+const char* const NotificationProperty = "pasyansNotification";
 
-// A picture control: its role, hidden beneath another control or not, its
-// selection, and one action that clicks it.
-class AccessibleImage : public QAccessibleWidget
+// Every widget without a meta-object of its own: a game control, a
+// notification, or else a plain widget as the toolkit would have it. Asked
+// anew each time, since an interface may be made while its widget is still
+// being built.
+class AccessibleWidget : public QAccessibleWidget
 {
 public:
-    explicit AccessibleImage(TImage* image) : QAccessibleWidget(image) {}
+    explicit AccessibleWidget(QWidget* widget) : QAccessibleWidget(widget) {}
 
-    TImage* image() const { return static_cast<TImage*>(widget()); }
-
-    QAccessible::Role role() const override { return image()->AccessibleRole; }
+    QAccessible::Role role() const override
+    {
+        if (const TAccessibleControl* c = control())
+            return c->AccessibleRole();
+        if (notification())
+            return QAccessible::Notification;
+        return QAccessibleWidget::role();
+    }
 
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        if (image()->AccessibleHidden()) {
+        if (const TAccessibleControl* c = control())
+            c->AddAccessibleStates(s);
+        if (notification() && widget()->accessibleName().isEmpty()) {
             s.invisible = true;
             s.offscreen = true;
         }
-        s.selectable = image()->AccessibleSelectable();
-        s.selected = image()->AccessibleSelected();
         return s;
     }
 
     QStringList actionNames() const override
     {
-        if (image()->Clickable())
-            return {pressAction()};
-        return {};
+        if (const TAccessibleControl* c = control())
+            return c->Clickable() ? QStringList{pressAction()} : QStringList{};
+        return QAccessibleWidget::actionNames();
     }
     void doAction(const QString& name) override
     {
-        if (name == pressAction() && image()->Clickable())
-            image()->ClickLater();
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-};
-
-// The window's drawing layer: a notification while it shows something worth
-// telling, nothing otherwise.
-class AccessibleDrawing : public QAccessibleWidget
-{
-public:
-    explicit AccessibleDrawing(QWidget* layer) : QAccessibleWidget(layer, QAccessible::Notification)
-    {
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        if (widget()->accessibleName().isEmpty()) {
-            s.invisible = true;
-            s.offscreen = true;
+        if (TAccessibleControl* c = control()) {
+            if (name == pressAction() && c->Clickable())
+                c->ClickLater();
+            return;
         }
-        return s;
+        QAccessibleWidget::doAction(name);
     }
+    QStringList keyBindingsForAction(const QString& name) const override
+    {
+        if (control())
+            return {};
+        return QAccessibleWidget::keyBindingsForAction(name);
+    }
+
+private:
+    TAccessibleControl* control() const { return dynamic_cast<TAccessibleControl*>(widget()); }
+    bool notification() const { return widget()->property(NotificationProperty).toBool(); }
 };
 
 // A menu command whose shortcut the menu shows after a tab in its text. The
@@ -178,12 +175,8 @@ QAccessibleInterface* makeInterface(const QString& className, QObject* object)
 {
     // The game's controls have no meta-object of their own; they are asked
     // for under their toolkit class.
-    if (className == QLatin1String("QWidget")) {
-        if (auto* image = dynamic_cast<TImage*>(object))
-            return new AccessibleImage(image);
-        if (auto* layer = dynamic_cast<TDrawingLayer*>(object))
-            return new AccessibleDrawing(layer);
-    }
+    if (className == QLatin1String("QWidget") && object->isWidgetType())
+        return new AccessibleWidget(static_cast<QWidget*>(object));
     if (className == QLatin1String("QAction") && object->property(CaptionProperty).isValid())
         return new AccessibleMenuCommand(static_cast<QAction*>(object));
     return nullptr;
@@ -194,12 +187,14 @@ QAccessibleInterface* makeInterface(const QString& className, QObject* object)
 void InstallAccessibility()
 {
     // The latest factory is asked first, and the application installs one
-    // for every widget when it starts: ours goes after it.
-    static bool installed = false;
-    if (installed || !QCoreApplication::instance())
+    // for every widget when it starts: ours goes after it, once for each
+    // application object, which takes the factories away when it ends.
+    static QPointer<QCoreApplication> installedFor;
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application || installedFor == application)
         return;
     QAccessible::installFactory(&makeInterface);
-    installed = true;
+    installedFor = application;
 }
 
 void ExposeMenuShortcut(QAction* action, const QString& caption, QKeyCombination shortcut)
@@ -209,16 +204,16 @@ void ExposeMenuShortcut(QAction* action, const QString& caption, QKeyCombination
     action->setProperty(ShortcutProperty, QKeySequence(shortcut));
 }
 
-void DescribeDrawing(TForm& form, const QString& name, const QString& description)
+void SetNotification(QWidget* widget, const QString& name, const QString& description)
 {
     InstallAccessibility();
-    QWidget* layer = form.Layer();
-    const bool wasShown = !layer->accessibleName().isEmpty();
-    layer->setAccessibleDescription(description);
-    layer->setAccessibleName(name);
+    widget->setProperty(NotificationProperty, true);
+    const bool wasShown = !widget->accessibleName().isEmpty();
+    widget->setAccessibleDescription(description);
+    widget->setAccessibleName(name);
     const bool shown = !name.isEmpty();
     if (shown != wasShown) {
-        QAccessibleEvent event(layer, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+        QAccessibleEvent event(widget, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
         QAccessible::updateAccessibility(&event);
     }
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Image.h"
 
-#include "platform/Accessibility.h"
 #include "platform/DrawingLayer.h"
 
 #include <QMouseEvent>
@@ -145,6 +144,16 @@ void TImage::SetAccessibleHidden(bool hidden)
     m_hidden = hidden;
     QAccessibleEvent event(this, hidden ? QAccessible::ObjectHide : QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&event);
+}
+
+void TImage::AddAccessibleStates(QAccessible::State& state) const
+{
+    if (m_hidden) {
+        state.invisible = true;
+        state.offscreen = true;
+    }
+    state.selectable = m_selectable;
+    state.selected = m_selected;
 }
 
 void TImage::ClickLater()

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/Accessibility.h"
 #include "platform/Canvas.h"
 #include "platform/Types.h"
 
-#include <QAccessible>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -14,7 +14,7 @@
 // lets what lies beneath show through, yet the control keeps taking the mouse
 // in its rectangle. Siblings stack in the order they were given their parent:
 // moving a control never raises it.
-class TImage : public QWidget
+class TImage : public QWidget, public TAccessibleControl
 {
 public:
     explicit TImage(QWidget* parent = nullptr);
@@ -43,20 +43,21 @@ public:
     std::function<void(TShiftState, int, int)> OnMouseMove;
     std::function<void()> OnClick;
 
-    // For assistive technologies: the control's role, whether it can be and
-    // is selected, and whether it lies hidden beneath another control. Its
-    // name and description are the widget's own.
-    QAccessible::Role AccessibleRole = QAccessible::Graphic;
+    // For assistive technologies: the control's role (a picture unless told
+    // otherwise), whether it can be and is selected, and whether it lies
+    // hidden beneath another control.
+    void SetAccessibleRole(QAccessible::Role role) { m_role = role; }
+    QAccessible::Role AccessibleRole() const override { return m_role; }
     void SetAccessibleSelection(bool selectable, bool selected);
-    bool AccessibleSelectable() const { return m_selectable; }
     bool AccessibleSelected() const { return m_selected; }
     void SetAccessibleHidden(bool hidden);
     bool AccessibleHidden() const { return m_hidden; }
+    void AddAccessibleStates(QAccessible::State& state) const override;
     // Whether a click does anything; ClickLater makes one, a left press and
     // release on the control's middle, once control is back in the event
     // loop, so that a dialog the click opens does not run inside the request.
-    bool Clickable() const { return OnMouseDown || OnClick; }
-    void ClickLater();
+    bool Clickable() const override { return OnMouseDown || OnClick; }
+    void ClickLater() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -71,6 +72,7 @@ private:
     bool m_alignClient = false;
     bool m_visible = true;
     bool m_pressedInside = false;
+    QAccessible::Role m_role = QAccessible::Graphic;
     bool m_selectable = false;
     bool m_selected = false;
     bool m_hidden = false;

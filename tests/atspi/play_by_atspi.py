@@ -211,11 +211,17 @@ def play(window, cells):
 def main():
     game = sys.argv[1]
     wait_for(lambda: session_has("org.a11y.Bus"), "the accessibility bus")
+    # Listening before the game starts, as a screen reader already running
+    # would: the game asks at its start which events anyone listens to.
+    desktop = pyatspi.Registry.getDesktop(0)
+    for kind in ["object:state-changed:showing", "object:state-changed:selected",
+                 "object:property-change:accessible-name"]:
+        pyatspi.Registry.registerEventListener(on_event, kind)
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     with tempfile.TemporaryFile() as errors:
         process = subprocess.Popen([game], env=env, stderr=errors)
         try:
-            run(process)
+            run(process, desktop)
         finally:
             if process.poll() is None:
                 process.kill()
@@ -227,11 +233,7 @@ def main():
         check(not said, "the game wrote on stderr")
 
 
-def run(process):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for kind in ["object:state-changed:showing", "object:state-changed:selected",
-                 "object:property-change:accessible-name"]:
-        pyatspi.Registry.registerEventListener(on_event, kind)
+def run(process, desktop):
     app, window = wait_for(lambda: find_window(desktop), "the main window on the bus")
     # Every answer straight from the game: nothing stale from a cache.
     app.set_cache_mask(Atspi.Cache.NONE)
