@@ -30,6 +30,32 @@ void paintEllipse(QPainter& p, bool smooth, int x1, int y1, int x2, int y2, TCol
 // changed.
 constexpr int LogicalTile = 8;
 
+// Whether any of count pixels differs from fill; a count fixed at compile
+// time lets the compiler unroll and vectorise it.
+template <int Count> bool differs(const std::uint32_t* line, std::uint32_t fill)
+{
+    std::uint32_t d = 0;
+    for (int i = 0; i < Count; ++i)
+        d |= line[i] ^ fill;
+    return d != 0;
+}
+
+bool differs(const std::uint32_t* line, std::uint32_t fill, int count)
+{
+    switch (count) {
+    case LogicalTile:
+        return differs<LogicalTile>(line, fill);
+    case 2 * LogicalTile:
+        return differs<2 * LogicalTile>(line, fill);
+    default:
+        break;
+    }
+    std::uint32_t d = 0;
+    for (int i = 0; i < count; ++i)
+        d |= line[i] ^ fill;
+    return d != 0;
+}
+
 // Premultiplied source over destination, with the toolkit's rounding.
 inline std::uint32_t over(std::uint32_t s, std::uint32_t d)
 {
@@ -222,11 +248,10 @@ void TCanvas::FillAndEllipses(const QRect& area, TColor background,
     const int rows = (clip.height() + Tile - 1) / Tile;
     std::vector<std::uint8_t> changed(std::size_t(columns) * std::size_t(rows), 0);
     const auto mark = [&](int left, int top, int right, int bottom) {
+        const int first = (left - clip.left()) / Tile, last = (right - clip.left()) / Tile;
         for (int r = (top - clip.top()) / Tile; r <= (bottom - clip.top()) / Tile; ++r)
-            std::memset(
-                changed.data() + std::size_t(r) * std::size_t(columns) +
-                    std::size_t((left - clip.left()) / Tile),
-                1, std::size_t((right - clip.left()) / Tile - (left - clip.left()) / Tile + 1));
+            for (int c = first; c <= last; ++c)
+                changed[std::size_t(r) * std::size_t(columns) + std::size_t(c)] = 1;
     };
     auto* bits = reinterpret_cast<std::uint32_t*>(m_target->bits());
     const qsizetype stride = m_target->bytesPerLine() / 4;
@@ -249,10 +274,9 @@ void TCanvas::FillAndEllipses(const QRect& area, TColor background,
             for (int c = firstColumn; c <= lastColumn; ++c) {
                 const int x0 = std::max(clip.left() + c * Tile, filled.left());
                 const int x1 = std::min(clip.left() + c * Tile + Tile - 1, filled.right());
-                const std::size_t bytes = std::size_t(x1 - x0 + 1) * 4;
-                if (std::memcmp(line + x0, fillRow.data(), bytes) == 0)
+                if (!differs(line + x0, fill, x1 - x0 + 1))
                     continue;
-                std::memcpy(line + x0, fillRow.data(), bytes);
+                std::memcpy(line + x0, fillRow.data(), std::size_t(x1 - x0 + 1) * 4);
                 rowChanged[c] = 1;
             }
         }
@@ -289,40 +313,35 @@ void TCanvas::FillAndEllipses(const QRect& area, TColor background,
     if (ellipses.empty())
         Brush.Color = background;
 
-    // Runs of changed squares in a row, joined with the same run below them,
-    // reported in canvas coordinates.
-    struct Run {
-        int First, Last, Top, Bottom;
-    };
-    std::vector<Run> open, next;
-    const auto report = [&](const Run& run) {
-        const QRect device(clip.left() + run.First * Tile, clip.top() + run.Top * Tile,
-                           (run.Last - run.First + 1) * Tile, (run.Bottom - run.Top + 1) * Tile);
+    // Every band of rows with changed squares is reported as one rectangle
+    // across them: each rectangle costs the window system a transfer of its
+    // own, so a few larger ones beat many small ones.
+    const auto report = [&](int firstRow, int lastRow, int firstColumn, int lastColumn) {
+        const QRect device(clip.left() + firstColumn * Tile, clip.top() + firstRow * Tile,
+                           (lastColumn - firstColumn + 1) * Tile, (lastRow - firstRow + 1) * Tile);
         const QRect inClip = device.intersected(clip);
         notify(QRect(inClip.topLeft() / scale - m_origin, inClip.size() / scale));
     };
+    int bandTop = -1, bandLeft = columns, bandRight = -1;
     for (int r = 0; r <= rows; ++r) {
-        next.clear();
+        int left = columns, right = -1;
         for (int c = 0; r < rows && c < columns; ++c) {
-            if (!changed[std::size_t(r) * std::size_t(columns) + std::size_t(c)])
-                continue;
-            int last = c;
-            while (last + 1 < columns &&
-                   changed[std::size_t(r) * std::size_t(columns) + std::size_t(last + 1)])
-                ++last;
-            next.push_back({c, last, r, r});
-            c = last;
+            if (changed[std::size_t(r) * std::size_t(columns) + std::size_t(c)]) {
+                left = std::min(left, c);
+                right = c;
+            }
         }
-        for (const Run& run : open) {
-            auto same = std::find_if(next.begin(), next.end(), [&](const Run& n) {
-                return n.First == run.First && n.Last == run.Last;
-            });
-            if (same != next.end())
-                same->Top = run.Top;
-            else
-                report(run);
+        if (right >= 0) {
+            if (bandTop < 0)
+                bandTop = r;
+            bandLeft = std::min(bandLeft, left);
+            bandRight = std::max(bandRight, right);
+        } else if (bandTop >= 0) {
+            report(bandTop, r - 1, bandLeft, bandRight);
+            bandTop = -1;
+            bandLeft = columns;
+            bandRight = -1;
         }
-        std::swap(open, next);
     }
 }
 
