@@ -6,6 +6,7 @@
 #include "platform/Types.h"
 
 #include <QMainWindow>
+#include <QMargins>
 #include <functional>
 #include <memory>
 
@@ -27,6 +28,8 @@ public:
     void SetColor(TColor colour);
     // Fixes the client area; the window cannot be resized or maximised.
     void SetClientSize(int width, int height);
+    // The window's outer rectangle, frame included. Before the window is
+    // first mapped the frame is the one the window manager says it will add.
     int Left() const;
     int Top() const;
     int Width() const;
@@ -49,7 +52,8 @@ public:
     // The widget holding what the canvases drew, above every control.
     QWidget* Layer() const;
 
-    // Runs a local loop until the window is closed.
+    // Runs a local loop until the window is closed; the window stays above
+    // the main window while it runs.
     void ShowModal();
 
     std::function<void(std::uint16_t& key, TShiftState shift)> OnKeyDown;
@@ -69,7 +73,16 @@ private:
     TCursor m_cursor = crDefault;
     bool m_shownOnce = false;
     class QEventLoop* m_modalLoop = nullptr;
+    mutable bool m_frameAsked = false;
+    mutable QMargins m_plannedFrame;
+    bool m_frameSettled = false;
     bool keyPress(class QKeyEvent* event);
+    // The frame around the client area: as placed, or as it will be placed.
+    QMargins outerMargins() const;
+    // Puts the frame's top-left corner at p.
+    void moveFrameTo(QPoint p);
+    // Once mapped, makes up for a frame other than the one planned for.
+    void settleFrame();
 };
 
 // A windowless drawing area; its canvas draws on the window's drawing layer,

@@ -1,0 +1,449 @@
+// SPDX-License-Identifier: MIT
+// The game as a native Wayland client of a real compositor (weston). Input is
+// real: the compositor runs on a private X server and takes its pointer and
+// keys from there, so XTest events reach the game only through the
+// compositor. What the player sees is checked in the compositor's own
+// screenshots. Window positions belong to the compositor on Wayland, so the
+// test finds each window in the screenshot by its pixels.
+#include "GameFixture.h"
+#include "XDisplay.h"
+#include "about/Unit2.h"
+#include "core/CardModel.h"
+#include "core/Sleep.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <optional>
+
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+
+namespace
+{
+
+const QRgb Green = qRgb(0, 128, 0);
+// The compositor's output fills the top-left 1024 by 768 pixels of its X
+// server's screen. It follows the X pointer by the distance moved, from where
+// the pointer last came in over it, so every move onto the output comes in
+// from outside, and lands where it is meant to.
+const QPoint Outside(1200, 1000);
+// On the compositor's panel, where no window is placed: the pointer rests
+// there, where screenshots show it over no window.
+const QPoint OnPanel(500, 10);
+
+void moveOnto(QPoint at)
+{
+    xdisplay::MoveTo(Outside);
+    xdisplay::MoveTo(at);
+}
+
+void park()
+{
+    moveOnto(OnPanel);
+}
+
+// The compositor's whole output, as weston's screenshooter saves it.
+QImage screenshot()
+{
+    QTemporaryDir dir;
+    QProcess shooter;
+    shooter.setWorkingDirectory(dir.path());
+    shooter.setProcessChannelMode(QProcess::ForwardedChannels);
+    shooter.start(QStringLiteral("weston-screenshooter"), {});
+    if (!shooter.waitForFinished(30000) || shooter.exitCode() != 0)
+        return {};
+    const QStringList saved = QDir(dir.path()).entryList({QStringLiteral("*.png")});
+    if (saved.size() != 1)
+        return {};
+    return QImage(dir.filePath(saved.first())).convertToFormat(QImage::Format_RGB32);
+}
+
+// Where picture lies in shot pixel for pixel, or nullopt.
+std::optional<QPoint> find(const QImage& shot, const QImage& picture)
+{
+    const QImage want = picture.convertToFormat(QImage::Format_RGB32);
+    if (shot.isNull() || want.isNull())
+        return std::nullopt;
+    const int w = want.width(), h = want.height();
+    for (int y = 0; y + h <= shot.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
+        const auto* first = reinterpret_cast<const QRgb*>(want.constScanLine(0));
+        for (int x = 0; x + w <= shot.width(); ++x) {
+            if (!std::equal(first, first + w, row + x))
+                continue;
+            bool all = true;
+            for (int j = 1; all && j < h; ++j)
+                all = std::equal(reinterpret_cast<const QRgb*>(want.constScanLine(j)),
+                                 reinterpret_cast<const QRgb*>(want.constScanLine(j)) + w,
+                                 reinterpret_cast<const QRgb*>(shot.constScanLine(y + j)) + x);
+            if (all)
+                return QPoint(x, y);
+        }
+    }
+    return std::nullopt;
+}
+
+// Takes screenshots until picture shows; where it shows, or nullopt.
+std::optional<QPoint> waitToSee(const QImage& picture, int timeoutMs = 15000)
+{
+    std::optional<QPoint> at;
+    xdisplay::WaitFor([&] { return (at = find(screenshot(), picture)).has_value(); }, timeoutMs);
+    return at;
+}
+
+QImage grabbed(QWidget* widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage stripPicture(int index)
+{
+    TBitmap b;
+    Form1->ImageList1->GetBitmap(index, b);
+    return b.Image().convertToFormat(QImage::Format_RGB32);
+}
+
+// Pixels of one colour or the other in part of a picture.
+int countColours(const QImage& image, const QRect& part, std::initializer_list<QRgb> colours)
+{
+    int n = 0;
+    const QRect r = part & image.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            for (QRgb c : colours)
+                n += image.pixel(x, y) == c;
+    return n;
+}
+
+// Two pictures alike but for the part left out.
+bool sameAround(const QImage& a, const QImage& b, const QRect& leftOut)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (!leftOut.contains(x, y) && a.pixel(x, y) != b.pixel(x, y))
+                return false;
+    return true;
+}
+
+CardCode solutionCard(CellIndex gridCell)
+{
+    constexpr int twice[4] = {0, 2, 3, 1};
+    const int r = (gridCell - FirstGridCell) / 4, c = (gridCell - FirstGridCell) % 4;
+    return CodeOf(r ^ c, r ^ twice[c]);
+}
+
+} // namespace
+
+class TestWayland : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<GameFixture> game;
+    // Where the client area's top-left corner is on the compositor's output.
+    QPoint clientOnScreen;
+    // The dealt board as the game draws it, to find a window showing it.
+    QImage dealt;
+
+    // Qt's idea of a global point (relative to where it thinks the window
+    // is) to the compositor's output.
+    QPoint onScreen(QPoint qtGlobal) const
+    {
+        return qtGlobal - game->form->Client()->mapToGlobal(QPoint(0, 0)) + clientOnScreen;
+    }
+    QPoint cellOnScreen(CellIndex cell) const { return onScreen(game->CellPoint(cell)); }
+    QImage clientShot(const QImage& shot) const
+    {
+        return shot.copy(QRect(clientOnScreen, QSize(layout::ClientWidth, layout::ClientHeight)));
+    }
+    // Input passes through the X server and the compositor before it comes
+    // back to this process, later than on a bare X server and more so on a
+    // busy machine: every step waits for the game to show that it took the
+    // last one, as a player waits to see it.
+    void press(QPoint at)
+    {
+        moveOnto(at);
+        xdisplay::Click(at);
+    }
+    void click(QPoint at)
+    {
+        press(at);
+        park();
+    }
+    bool place(CellIndex hand, CellIndex grid)
+    {
+        const CardCode card = Form1->Board[hand]->Code();
+        click(cellOnScreen(hand));
+        if (!xdisplay::WaitFor([hand] { return Form1->Model.SelectedCell() == hand; }, 20000))
+            return false;
+        click(cellOnScreen(grid));
+        return xdisplay::WaitFor([&] { return Form1->Board[grid]->Code() == card; }, 20000);
+    }
+    // A menu command chosen with two real clicks.
+    bool choose(TMenuItem* menu, TMenuItem* item)
+    {
+        QMenuBar* bar = game->form->menuBar();
+        press(onScreen(bar->mapToGlobal(bar->actionGeometry(menu->Action()).center())));
+        QMenu* popup = menu->Action()->menu();
+        if (!xdisplay::WaitFor([popup] { return popup->isVisible(); }, 10000))
+            return false;
+        // Shown once the compositor has it: its last item, clear of the
+        // pointer on the menu bar, is on the screen.
+        const QRect last = popup->actionGeometry(popup->actions().last());
+        if (!waitToSee(grabbed(popup).copy(last)))
+            return false;
+        click(onScreen(popup->mapToGlobal(popup->actionGeometry(item->Action()).center())));
+        return xdisplay::WaitFor([popup] { return !popup->isVisible(); }, 10000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
+        park();
+    }
+
+    void init()
+    {
+        if (QTest::currentTestFunction() == QByteArray("theProgramEndsOnF10"))
+            return;
+        SetSleepHook([](std::uint32_t) {});
+        game = std::make_unique<GameFixture>();
+        if (dealt.isNull())
+            dealt = grabbed(game->form->Client());
+        const auto at = waitToSee(dealt);
+        QVERIFY2(at, "the dealt board is not on the compositor's screen");
+        clientOnScreen = *at;
+    }
+
+    void cleanup()
+    {
+        if (game) {
+            game.reset();
+            // The compositor fades a closed window out; the next test must
+            // not find this one's picture while it fades.
+            QVERIFY(xdisplay::WaitFor(
+                [] {
+                    const QImage shot = screenshot();
+                    return !shot.isNull() && countColours(shot, shot.rect(), {Green}) == 0;
+                },
+                15000));
+        }
+        SetSleepHook({});
+    }
+
+    void showsTheBoardInADecoratedActiveWindow()
+    {
+        // Drawn by the toolkit itself: a title bar above the menu bar.
+        const QMargins frame = game->form->windowHandle()->frameMargins();
+        QVERIFY2(frame.top() > 10, "no title bar");
+        const QImage shot = screenshot();
+        const int menu = game->form->menuBar()->height();
+        const QImage title = shot.copy(clientOnScreen.x(), clientOnScreen.y() - menu - frame.top(),
+                                       layout::ClientWidth, frame.top());
+        QVERIFY2(countColours(title, title.rect(), {title.pixel(title.width() / 2, 2)}) <
+                     title.width() * title.height(),
+                 "the title bar shows nothing");
+        QCOMPARE(clientShot(shot), dealt);
+        // The compositor gave it the keyboard: keys work without a click.
+        QVERIFY(xdisplay::WaitFor([this] { return game->form->isActiveWindow(); }, 10000));
+    }
+
+    void aConflictFlashesOnTheScreen()
+    {
+        QVERIFY(place(0, 16)); // ace of clubs
+        QList<QImage> frames;
+        SetSleepHook([&](std::uint32_t) {
+            frames << screenshot().copy(QRect(clientOnScreen + QPoint(256, 15), QSize(157, 96)));
+        });
+        QVERIFY(place(4, 17)); // king of clubs: the pair (16, 17)
+        SetSleepHook([](std::uint32_t) {});
+        QCOMPARE(frames.size(), 4);
+        QImage ace = stripPicture(0), king = stripPicture(1);
+        QImage aceInverted = ace, kingInverted = king;
+        aceInverted.invertPixels();
+        kingInverted.invertPixels();
+        const auto cell = [](const QImage& f, int which) { return f.copy(which * 86, 0, 71, 96); };
+        // The pointer's picture, still over the king where it was pressed,
+        // is in the compositor's screenshots: the king is compared around it.
+        const QRect pointer(0, 25, 40, 50);
+        // Each step is on the screen while the game waits after it.
+        const QList<std::pair<QImage, QImage>> expected = {
+            {aceInverted, king}, {ace, king}, {ace, kingInverted}, {ace, king}};
+        for (int step = 0; step < 4; ++step) {
+            const QString at = QStringLiteral("step %1").arg(step);
+            QVERIFY2(cell(frames[step], 0) == expected[step].first, qPrintable(at));
+            QVERIFY2(sameAround(cell(frames[step], 1), expected[step].second, pointer),
+                     qPrintable(at));
+        }
+    }
+
+    void twoConflictsShowTheErrorMessage()
+    {
+        QVERIFY(place(0, 16)); // ace of clubs
+        QVERIFY(place(4, 17)); // king of clubs
+        QString caption, text;
+        bool seen = false;
+        std::optional<QPoint> okOnScreen;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            poll.stop();
+            if (!okOnScreen) {
+                caption = box->windowTitle();
+                text = box->text();
+                // The box is wherever the compositor put it: found by its text.
+                auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                const auto at = label ? waitToSee(grabbed(label)) : std::nullopt;
+                seen = at.has_value();
+                if (!seen) {
+                    box->reject();
+                    return;
+                }
+                QAbstractButton* ok = box->buttons().value(0);
+                okOnScreen =
+                    *at - label->mapTo(box, QPoint(0, 0)) + ok->mapTo(box, ok->rect().center());
+            }
+            // A box just mapped may not take the pointer yet: press again
+            // until it is gone.
+            click(*okOnScreen);
+            poll.start(500);
+        });
+        poll.start(20);
+        QVERIFY(place(8, 18)); // queen of clubs: the message
+        QVERIFY(xdisplay::WaitFor([&] { return okOnScreen && !QApplication::activeModalWidget(); },
+                                  20000));
+        QVERIFY2(seen, "the message box is not on the compositor's screen");
+        QCOMPARE(caption, QStringLiteral("Ошибка!"));
+        QVERIFY(text.startsWith(QStringLiteral("В пасьянсе не допускается")));
+        // The cards stay, as drawn, once the closed box has faded away.
+        QVERIFY(xdisplay::WaitFor(
+            [&] {
+                const QImage shot = clientShot(screenshot());
+                for (int i = 0; i < 3; ++i)
+                    if (shot.copy(HomePositions[16 + i].Left, HomePositions[16 + i].Top, 71, 96) !=
+                        stripPicture(i))
+                        return false;
+                return true;
+            },
+            10000));
+    }
+
+    void aSolvedGridBringsTheBannerAndFireworks()
+    {
+        for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g)
+            QVERIFY(place(HomeCellOf(solutionCard(g)), g));
+        QVERIFY(game->form->Timer1->Enabled() || game->form->ShellTimer->Enabled());
+        // The banner's letters, red or yellow, over the emptied hand.
+        const QRect banner(0, 0, 250, 56);
+        QVERIFY2(xdisplay::WaitFor(
+                     [&] {
+                         return countColours(clientShot(screenshot()), banner,
+                                             {qRgb(255, 0, 0), qRgb(255, 255, 0)}) > 100;
+                     },
+                     20000),
+                 "no banner on the screen");
+        // Then sparks over the hand, moving from one screenshot to the next.
+        const QRect sky = ToQRect(layout::FireworksArea);
+        QImage before;
+        QVERIFY2(xdisplay::WaitFor(
+                     [&] {
+                         const QImage now = clientShot(screenshot()).copy(sky);
+                         const int sparks =
+                             now.width() * now.height() - countColours(now, now.rect(), {Green});
+                         const bool moved = !before.isNull() && now != before;
+                         before = now;
+                         return sparks > 20 && moved;
+                     },
+                     30000),
+                 "no fireworks on the screen");
+        // The grid stays as solved under it all.
+        const QImage shot = clientShot(screenshot());
+        for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g)
+            QCOMPARE(shot.copy(HomePositions[g].Left, HomePositions[g].Top, 71, 96),
+                     stripPicture(solutionCard(g)));
+    }
+
+    void theRulesCoverTheBoardUntilClicked()
+    {
+        QVERIFY(choose(game->form->Help, game->form->Rules));
+        const QImage rules =
+            game->form->Image1->Picture().Image().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(xdisplay::WaitFor(
+            [&] { return clientShot(screenshot()) == rules.copy(0, 0, 602, 459); }, 10000));
+        click(cellOnScreen(20));
+        QVERIFY(xdisplay::WaitFor([&] { return clientShot(screenshot()) == dealt; }, 10000));
+    }
+
+    void aboutOpensAboveTheGameAndCloses()
+    {
+        // The dialog runs its own loop: it is looked at and closed from there.
+        QPointer<TAboutForm> dialog;
+        std::optional<QPoint> emblem, closeBox;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (!AboutForm || !AboutForm->isVisible())
+                return;
+            poll.stop();
+            if (!closeBox) {
+                dialog = AboutForm;
+                // Found by its emblem, which does not change while it shows.
+                emblem = waitToSee(grabbed(dialog->Image1));
+                if (!emblem) {
+                    dialog->close();
+                    return;
+                }
+                // Its close box, at the right of the title bar the toolkit draws.
+                const QPoint client =
+                    *emblem - dialog->Image1->mapTo(dialog->Client(), QPoint(0, 0));
+                const QMargins frame = dialog->windowHandle()->frameMargins();
+                closeBox = client +
+                           QPoint(dialog->Client()->width() + frame.right() - 18, -frame.top() / 2);
+            }
+            // Pressed again until the dialog has gone, as a player would.
+            click(*closeBox);
+            poll.start(500);
+        });
+        poll.start(20);
+        QVERIFY(choose(game->form->Help, game->form->Authors));
+        QVERIFY(xdisplay::WaitFor([&] { return dialog && !dialog->isVisible(); }, 20000));
+        QVERIFY2(emblem, "the About dialog is not on the compositor's screen");
+        // Kept above the game by the compositor: it belongs to the game's window.
+        QCOMPARE(dialog->windowHandle()->transientParent(), game->form->windowHandle());
+        // Back to the game, which takes keys again: F2 deals anew.
+        QVERIFY(place(3, 19));
+        QVERIFY(xdisplay::WaitFor([this] { return game->form->isActiveWindow(); }, 10000));
+        xdisplay::Key(XK_F2);
+        QVERIFY(xdisplay::WaitFor([&] { return clientShot(screenshot()) == dealt; }, 10000));
+    }
+
+    void theProgramEndsOnF10()
+    {
+        QProcess program;
+        program.start(QStringLiteral(PASYANS_EXE), {});
+        QVERIFY(program.waitForStarted());
+        QVERIFY2(waitToSee(dealt, 30000), "the program's board is not on the screen");
+        // Newly mapped, it has the keyboard.
+        xdisplay::Key(XK_F10);
+        QVERIFY(program.state() == QProcess::NotRunning || program.waitForFinished(20000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), QString());
+    }
+};
+
+PASYANS_GAME_TEST_MAIN(TestWayland)
+#include "tst_wayland.moc"
