@@ -6,7 +6,8 @@ set -eu
 packages="build-essential cmake pkg-config qt6-base-dev libgl-dev libx11-dev libxtst-dev
   fonts-liberation2 fonts-dejavu-core xvfb x11-utils binutils clang libclang-rt-14-dev
   libbenchmark-dev appstream desktop-file-utils dpkg-dev file
-  at-spi2-core python3-pyatspi dbus"
+  at-spi2-core python3-pyatspi dbus
+  weston qt6-wayland openbox"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
