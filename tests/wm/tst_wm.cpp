@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: MIT
+// The game's windows under a real X window manager, which puts a frame around
+// each: the main window is centred on the screen by its outer size, and the
+// About dialog is centred on the main window by outer sizes.
+#include "GameFixture.h"
+#include "MenuClicks.h"
+#include "XDisplay.h"
+#include "about/Unit2.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <optional>
+
+namespace
+{
+
+// The frame the window manager has put around a window, from the window's
+// _NET_FRAME_EXTENTS; nullopt until it has said.
+std::optional<QMargins> frameExtents(unsigned long window)
+{
+    static Display* display = XOpenDisplay(nullptr);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::optional<QMargins> extents;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_FRAME_EXTENTS", False), 0, 4,
+                           False, XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+        data) {
+        if (format == 32 && count == 4) {
+            const auto* v = reinterpret_cast<const long*>(data);
+            extents = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+        }
+        XFree(data);
+    }
+    return extents;
+}
+
+// A window's outer rectangle, frame included, as the X server has it.
+std::optional<QRect> outerRect(unsigned long window)
+{
+    const auto extents = frameExtents(window);
+    if (!extents)
+        return std::nullopt;
+    return xdisplay::WindowRect(window).marginsAdded(*extents);
+}
+
+QString describe(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+} // namespace
+
+class TestWindowManager : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<GameFixture> game;
+
+private slots:
+    void initTestCase()
+    {
+        // The frame promised before mapping and the one drawn differ here.
+        game = std::make_unique<GameFixture>();
+        QVERIFY(xdisplay::WaitFor([this] { return outerRect(game->form->winId()).has_value(); }));
+    }
+    void cleanupTestCase() { game.reset(); }
+
+    void mainWindowCentredByItsOuterSize()
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QRect outer;
+        // Settled once the frame the window manager drew is known.
+        const bool centred = xdisplay::WaitFor([&] {
+            outer = outerRect(game->form->winId()).value_or(QRect());
+            const QPoint off = outer.center() - screen.center();
+            return !outer.isEmpty() && qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1;
+        });
+        QVERIFY2(centred, qPrintable(QStringLiteral("outer %1 on a screen of %2")
+                                         .arg(describe(outer), describe(screen))));
+        // A real frame, with a title bar, is around it.
+        const QMargins frame = *frameExtents(game->form->winId());
+        QVERIFY(frame.top() > frame.bottom());
+        // The game's own idea of its outer rectangle is the window manager's.
+        QCOMPARE(
+            QRect(game->form->Left(), game->form->Top(), game->form->Width(), game->form->Height()),
+            outer);
+    }
+
+    void aboutCentredOnTheMainWindow_data()
+    {
+        QTest::addColumn<bool>("moved");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("where it first shows") << false << QPoint() << true;
+        QTest::newRow("moved") << true << QPoint(37, 61) << true;
+        QTest::newRow("moved again") << true << QPoint(670, 520) << true;
+        // A window manager keeps a new window on the screen, so the dialog
+        // stays clear of the edges here; the main window's menu bar is off
+        // the screen, and the command is run directly.
+        QTest::newRow("main window partly off the top") << true << QPoint(300, -100) << false;
+    }
+    void aboutCentredOnTheMainWindow()
+    {
+        QFETCH(bool, moved);
+        QFETCH(QPoint, to);
+        QFETCH(bool, byMenu);
+        TForm1& form = *game->form;
+        if (moved) {
+            form.move(to);
+            QVERIFY(xdisplay::WaitFor([&] {
+                const auto outer = outerRect(form.winId());
+                return outer && outer->topLeft() == to;
+            }));
+        }
+        const QRect main = *outerRect(form.winId());
+
+        // Looked at from inside the dialog's own loop, then closed by the
+        // window manager's close request.
+        TAboutForm* before = AboutForm;
+        QRect opened, expected;
+        bool centred = false, ran = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (!AboutForm || AboutForm == before || !AboutForm->isVisible() || ran)
+                return;
+            ran = true;
+            poll.stop();
+            TAboutForm* dialog = AboutForm;
+            centred = xdisplay::WaitFor([&] {
+                const auto outer = outerRect(dialog->winId());
+                if (!outer)
+                    return false;
+                opened = *outer;
+                // Each half truncated on its own before the sum.
+                expected = QRect(QPoint(main.left() + main.width() / 2 - opened.width() / 2,
+                                        main.top() + main.height() / 2 - opened.height() / 2),
+                                 opened.size());
+                const QPoint off = opened.topLeft() - expected.topLeft();
+                return qAbs(off.x()) <= 2 && qAbs(off.y()) <= 2;
+            });
+            xdisplay::CloseWindow(dialog->winId());
+        });
+        poll.start(5);
+        if (byMenu)
+            QVERIFY(ChooseMenuItem(form, form.Help, form.Authors));
+        else
+            form.Authors->Click();
+        poll.stop();
+        QVERIFY2(ran, "the dialog did not open");
+        QVERIFY2(centred,
+                 qPrintable(QStringLiteral("dialog at %1, expected %2 over %3")
+                                .arg(describe(opened), describe(expected), describe(main))));
+        QVERIFY(!AboutForm->isVisible());
+    }
+};
+
+PASYANS_GAME_TEST_MAIN(TestWindowManager)
+#include "tst_wm.moc"
