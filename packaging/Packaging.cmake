@@ -26,6 +26,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
+# The game runs natively on a Wayland desktop with Qt's Wayland plugin; without
+# it Qt falls back to XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 # The summary above heads the package's description; this is the rest.
 set(CPACK_PACKAGE_DESCRIPTION
   "A patience game in Russian. Sixteen cards, the aces, kings, queens and

@@ -22,7 +22,8 @@ rm -rf "$out"
 echo "== cpack"
 cpack --config "$build/CPackConfig.cmake" -B "$out"
 deb=$(ls "$out"/pasyans_*.deb)
-dpkg-deb --field "$deb" Package Version Section Maintainer Depends
+dpkg-deb --field "$deb" Package Version Section Maintainer Depends Recommends
+dpkg-deb --field "$deb" Recommends | grep -qw qt6-wayland
 
 echo "== apt-get install $deb"
 # --reinstall: a rebuilt package of the same version still replaces the
