@@ -271,6 +271,12 @@ bool TForm::event(QEvent* event)
         return true;
     if (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate)
         settleFrame();
+    // A window drawing its own frame (Qt on Wayland) shows a maximise button
+    // even on a window of fixed size; the window cannot grow, so it stays
+    // as it is rather than be marked maximised.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized) &&
+        minimumSize() == maximumSize())
+        setWindowState(windowState() & ~Qt::WindowMaximized);
     return QMainWindow::event(event);
 }
 

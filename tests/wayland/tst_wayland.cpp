@@ -260,6 +260,46 @@ private slots:
         QVERIFY(xdisplay::WaitFor([this] { return game->form->isActiveWindow(); }, 10000));
     }
 
+    void theMaximiseButtonLeavesTheWindowAsItIs()
+    {
+        TForm1& form = *game->form;
+        const QMargins frame = form.windowHandle()->frameMargins();
+        const int menu = form.menuBar()->height();
+        const QRect window(clientOnScreen - QPoint(frame.left(), frame.top() + menu),
+                           QSize(layout::ClientWidth, layout::ClientHeight + menu).grownBy(frame));
+        // As it looks once it has been clicked on: the toolkit may draw the
+        // title bar of a window just opened as inactive until then. The
+        // click is on the bare table, where it does nothing.
+        click(clientOnScreen + QPoint(220, 450));
+        QVERIFY(xdisplay::WaitFor([&] { return form.isActiveWindow(); }, 10000));
+        QImage before;
+        QVERIFY(xdisplay::WaitFor([&] {
+            const QImage now = screenshot().copy(window);
+            const bool settled = now == before;
+            before = now;
+            return settled;
+        }));
+        bool maximised = false;
+        struct StateWatch : QObject {
+            bool* seen;
+            bool eventFilter(QObject* o, QEvent* e) override
+            {
+                if (e->type() == QEvent::WindowStateChange &&
+                    (static_cast<QWidget*>(o)->windowState() & Qt::WindowMaximized))
+                    *seen = true;
+                return false;
+            }
+        } watch;
+        watch.seen = &maximised;
+        form.installEventFilter(&watch);
+        // The middle one of the three buttons at the title bar's right.
+        click(QPoint(window.right() - 40, window.top() + frame.top() / 2));
+        QVERIFY2(xdisplay::WaitFor([&] { return maximised; }, 10000), "the button was not taken");
+        QVERIFY(xdisplay::WaitFor([&] { return screenshot().copy(window) == before; }, 10000));
+        QVERIFY(!(form.windowState() & Qt::WindowMaximized));
+        form.removeEventFilter(&watch);
+    }
+
     void aConflictFlashesOnTheScreen()
     {
         QVERIFY(place(0, 16)); // ace of clubs
@@ -435,10 +475,19 @@ private slots:
         QProcess program;
         program.start(QStringLiteral(PASYANS_EXE), {});
         QVERIFY(program.waitForStarted());
-        QVERIFY2(waitToSee(dealt, 30000), "the program's board is not on the screen");
-        // Newly mapped, it has the keyboard.
-        xdisplay::Key(XK_F10);
-        QVERIFY(program.state() == QProcess::NotRunning || program.waitForFinished(20000));
+        const auto board = waitToSee(dealt, 30000);
+        QVERIFY2(board, "the program's board is not on the screen");
+        // The compositor may hand the keyboard to a window just opened a
+        // little after showing it: a click on the bare table makes sure.
+        click(*board + QPoint(220, 450));
+        const auto ended = [&] {
+            return program.state() == QProcess::NotRunning || program.waitForFinished(2000);
+        };
+        int presses = 0;
+        do
+            xdisplay::Key(XK_F10);
+        while (!ended() && ++presses < 10);
+        QVERIFY(ended());
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
         QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), QString());
