@@ -155,7 +155,9 @@ void TForm::settleFrame()
     if (m_frameSettled || m_plannedFrame.isNull() || !windowHandle())
         return;
     const QMargins real = windowHandle()->frameMargins();
-    if (real.isNull())
+    // Until the window manager has framed the window, what the toolkit reads
+    // back may still be the promise itself: looked at again on later events.
+    if (real.isNull() || real == m_plannedFrame)
         return;
     m_frameSettled = true;
     // A window manager may draw a frame other than the one it promised (a
@@ -269,7 +271,8 @@ bool TForm::event(QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && keyPress(static_cast<QKeyEvent*>(event)))
         return true;
-    if (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate ||
+        event->type() == QEvent::UpdateRequest)
         settleFrame();
     // A window drawing its own frame (Qt on Wayland) shows a maximise button
     // even on a window of fixed size; the window cannot grow, so it stays

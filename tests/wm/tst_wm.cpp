@@ -88,10 +88,15 @@ private slots:
         // A real frame, with a title bar, is around it.
         const QMargins frame = *frameExtents(game->form->winId());
         QVERIFY(frame.top() > frame.bottom());
-        // The game's own idea of its outer rectangle is the window manager's.
-        QCOMPARE(
-            QRect(game->form->Left(), game->form->Top(), game->form->Width(), game->form->Height()),
-            outer);
+        // The game's own idea of its outer rectangle is the window manager's,
+        // once the toolkit has heard of the last move.
+        TForm1& form = *game->form;
+        QRect own;
+        QVERIFY2(xdisplay::WaitFor([&] {
+                     own = QRect(form.Left(), form.Top(), form.Width(), form.Height());
+                     return own == outer;
+                 }),
+                 qPrintable(QStringLiteral("%1 for %2").arg(describe(own), describe(outer))));
     }
 
     void aboutCentredOnTheMainWindow_data()
