@@ -12,15 +12,25 @@ class TDrawingLayer : public QWidget
 public:
     explicit TDrawingLayer(QWidget* client);
 
+    // Canvases draw here directly. Its memory is taken from the system only
+    // where it is first drawn on, and a layer nothing was drawn on since it
+    // was last wiped is not laid over the window at all.
     QImage Pixels;
 
     // A fresh, empty layer of the client area's size.
     void Reset(QSize size);
     void Erase(const QRect& area);
+    // Whether the layer is known to hold nothing: wiped whole, and not
+    // written to since.
+    bool Empty() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The image's key when it was last wiped whole; any write changes it.
+    qint64 m_emptyKey = 0;
 };
 
 // Wipes drawing over a control that is being hidden, as the uncovered area
