@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -253,6 +254,8 @@ void TCanvas::FillAndEllipses(const QRect& area, TColor background,
             for (int c = first; c <= last; ++c)
                 changed[std::size_t(r) * std::size_t(columns) + std::size_t(c)] = 1;
     };
+    // Read before bits(), which changes it.
+    const qint64 keyBefore = m_target->cacheKey();
     auto* bits = reinterpret_cast<std::uint32_t*>(m_target->bits());
     const qsizetype stride = m_target->bytesPerLine() / 4;
 
@@ -261,7 +264,18 @@ void TCanvas::FillAndEllipses(const QRect& area, TColor background,
     const std::uint32_t fill = ToQColor(background).rgba();
     const QRect filled =
         QRect((area.topLeft() + m_origin) * scale, area.size() * scale).intersected(clip);
-    if (!filled.isEmpty()) {
+    const bool onlyLastDrawn = m_last.Key != 0 && m_last.Key == keyBefore &&
+                               m_last.Filled == filled && m_last.Fill == fill;
+    if (onlyLastDrawn) {
+        for (const QRect& drawn : m_last.Drawn) {
+            const QRect r = drawn.intersected(filled);
+            if (r.isEmpty())
+                continue;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                std::fill_n(bits + y * stride + r.left(), r.width(), fill);
+            mark(r.left(), r.top(), r.right(), r.bottom());
+        }
+    } else if (!filled.isEmpty()) {
         const std::vector<std::uint32_t> fillRow(std::size_t(filled.width()), fill);
         const int firstColumn = (filled.left() - clip.left()) / Tile;
         const int lastColumn = (filled.right() - clip.left()) / Tile;
@@ -282,6 +296,7 @@ void TCanvas::FillAndEllipses(const QRect& area, TColor background,
         }
     }
 
+    m_last.Drawn.clear();
     for (const TEllipse& e : ellipses) {
         const EllipseSprite& sprite = m_sprites->Get(e.X2 - e.X1, e.Y2 - e.Y1, e.Colour, scale);
         if (sprite.Pixels.empty())
@@ -308,41 +323,39 @@ void TCanvas::FillAndEllipses(const QRect& area, TColor background,
             }
         }
         mark(x0, y0, x1, y1);
+        m_last.Drawn.emplace_back(QPoint(x0, y0), QPoint(x1, y1));
         Brush.Color = e.Colour;
     }
     if (ellipses.empty())
         Brush.Color = background;
+    m_last.Key = m_target->cacheKey();
+    m_last.Filled = filled;
+    m_last.Fill = fill;
 
-    // Every band of rows with changed squares is reported as one rectangle
-    // across them: each rectangle costs the window system a transfer of its
-    // own, so a few larger ones beat many small ones.
-    const auto report = [&](int firstRow, int lastRow, int firstColumn, int lastColumn) {
-        const QRect device(clip.left() + firstColumn * Tile, clip.top() + firstRow * Tile,
-                           (lastColumn - firstColumn + 1) * Tile, (lastRow - firstRow + 1) * Tile);
-        const QRect inClip = device.intersected(clip);
-        notify(QRect(inClip.topLeft() / scale - m_origin, inClip.size() / scale));
-    };
-    int bandTop = -1, bandLeft = columns, bandRight = -1;
-    for (int r = 0; r <= rows; ++r) {
-        int left = columns, right = -1;
-        for (int c = 0; r < rows && c < columns; ++c) {
-            if (changed[std::size_t(r) * std::size_t(columns) + std::size_t(c)]) {
-                left = std::min(left, c);
-                right = c;
-            }
-        }
-        if (right >= 0) {
-            if (bandTop < 0)
-                bandTop = r;
-            bandLeft = std::min(bandLeft, left);
-            bandRight = std::max(bandRight, right);
-        } else if (bandTop >= 0) {
-            report(bandTop, r - 1, bandLeft, bandRight);
-            bandTop = -1;
-            bandLeft = columns;
-            bandRight = -1;
-        }
+    // One rectangle round every changed square: each rectangle reported costs
+    // the window system a wakeup and a transfer of its own, which weighs more
+    // than the unchanged pixels a single one takes along.
+    int top = rows, bottom = -1, left = columns, right = -1;
+    for (int r = 0; r < rows; ++r) {
+        const std::uint8_t* row = changed.data() + std::size_t(r) * std::size_t(columns);
+        const std::uint8_t* first = std::find(row, row + columns, 1);
+        if (first == row + columns)
+            continue;
+        const std::uint8_t* last = std::find(std::make_reverse_iterator(row + columns),
+                                             std::make_reverse_iterator(first), 1)
+                                       .base() -
+                                   1;
+        top = std::min(top, r);
+        bottom = r;
+        left = std::min(left, int(first - row));
+        right = std::max(right, int(last - row));
     }
+    if (bottom < 0)
+        return;
+    const QRect device(clip.left() + left * Tile, clip.top() + top * Tile,
+                       (right - left + 1) * Tile, (bottom - top + 1) * Tile);
+    const QRect inClip = device.intersected(clip);
+    notify(QRect(inClip.topLeft() / scale - m_origin, inClip.size() / scale));
 }
 
 void TCanvas::CopyRect(const QRect& dest, TCanvas& source, const QRect& srcRect)

@@ -7,9 +7,11 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
+#include <vector>
 
 struct TFont {
     QString Name = QStringLiteral("MS Sans Serif");
@@ -75,6 +77,16 @@ private:
     std::function<void(QRect)> m_changed;
     // Ellipses drawn once, by size, colour and pixel ratio.
     std::shared_ptr<struct EllipseSprites> m_sprites;
+    // What the last FillAndEllipses left: while nothing else has written to
+    // the surface since (its key unchanged), the filled area holds the
+    // background everywhere but in these device rectangles, so the next fill
+    // need only cover them instead of looking at the whole area.
+    struct LastFrame {
+        qint64 Key = 0;
+        QRect Filled;
+        std::uint32_t Fill = 0;
+        std::vector<QRect> Drawn;
+    } m_last;
     void notify(const QRect& r);
 };
 
