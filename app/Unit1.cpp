@@ -29,14 +29,17 @@ const QString RuleCaption = QStringLiteral("Ошибка!");
 
 // Every drawn size of the program's icon, so the desktop picks a sharp one at
 // any scale instead of stretching the smallest. The drawings are built in as
-// premultiplied pixels, so the pixmaps share them: nothing is decoded.
+// straight-alpha pixels, the form the window system takes icons in, and are
+// kept in it: nothing is decoded or converted.
 QIcon mainIcon()
 {
     QIcon icon;
     for (const char* size : {"-16", "", "-48", "-64", "-128", "-256"}) {
         qreal ratio = 1.0;
-        icon.addPixmap(QPixmap::fromImage(LoadPicturePixels(
-            QStringLiteral(":/art/mainicon%1.png").arg(QLatin1String(size)), ratio)));
+        icon.addPixmap(QPixmap::fromImage(
+            LoadPicturePixels(QStringLiteral(":/art/mainicon%1.png").arg(QLatin1String(size)),
+                              ratio),
+            Qt::NoFormatConversion));
     }
     return icon;
 }

@@ -65,13 +65,13 @@ int main(int argc, char** argv)
     for (int size : {16, 48, 64, 128, 256})
         ok = save(art::drawIcon(size), dir, QStringLiteral("mainicon-%1.png").arg(size)) && ok;
 
-    // The card sheets as the strip takes them, the icons as the desktop gets
-    // them: premultiplied, which is what a pixmap holds.
+    // The card sheets as the strip takes them, the icons as the window system
+    // is handed them: straight alpha, so that nothing converts them back.
     ok = savePixels(dir, QStringLiteral("cards.png"), QImage::Format_RGB32) && ok;
     ok = savePixels(dir, QStringLiteral("cards@2x.png"), QImage::Format_RGB32) && ok;
     for (const char* size : {"-16", "", "-48", "-64", "-128", "-256"})
         ok = savePixels(dir, QStringLiteral("mainicon%1.png").arg(QLatin1String(size)),
-                        QImage::Format_ARGB32_Premultiplied) &&
+                        QImage::Format_ARGB32) &&
              ok;
 
     QFile svg(dir.filePath(QStringLiteral("mainicon.svg")));
