@@ -43,4 +43,4 @@ measure() {
 # The dealt board has nothing to animate; two seconds cover the first paint.
 measure idle 2 "$build/app/pasyans"
 # The banner takes its nine frames first; the fireworks follow.
-measure fireworks 4 "$build/tools/screenshots/pasyans-fireworks"
+measure fireworks 4 "$build/app/pasyans-fireworks"
