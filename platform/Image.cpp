@@ -61,7 +61,24 @@ void TImage::SetPicture(const TBitmap& picture)
     m_canvas.reset();
     if (AutoSize && m_picture.Width() > 0 && m_picture.Height() > 0)
         resize(m_picture.Width(), m_picture.Height());
+    updateOpaque();
     update();
+}
+
+void TImage::updateOpaque()
+{
+    // A picture that covers the whole control without transparency hides
+    // whatever lies beneath, so the toolkit need not paint that first: a new
+    // game's repaints then draw each pixel of the fanned hand once.
+    const bool covers = !m_picture.Empty() && !m_picture.Image().hasAlphaChannel() &&
+                        m_picture.Width() >= width() && m_picture.Height() >= height();
+    setAttribute(Qt::WA_OpaquePaintEvent, covers);
+}
+
+void TImage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    updateOpaque();
 }
 
 TCanvas& TImage::PictureCanvas()
