@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/Layout.h"
+
 #include <QImage>
 
 namespace art
@@ -8,8 +10,8 @@ namespace art
 
 // Size of one card picture at the natural scale, and the sheet layout: four
 // pictures to a row in index order, room for twenty, seventeen used.
-inline constexpr int kCardWidth = 71;
-inline constexpr int kCardHeight = 96;
+inline constexpr int kCardWidth = layout::CardWidth;
+inline constexpr int kCardHeight = layout::CardHeight;
 inline constexpr int kSheetColumns = 4;
 inline constexpr int kSheetRows = 5;
 inline constexpr int kEmptySlot = 16;
