@@ -7,26 +7,7 @@
 # through weston, as a player's input does. The debug protocol lets
 # weston-screenshooter take the compositor's own screenshots.
 set -eu
-work=$(mktemp -d)
-xvfb_pid=""
-weston_pid=""
-cleanup() {
-  for pid in $weston_pid $xvfb_pid; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-mkfifo "$work/display"
-# Wider than weston's output, so that the pointer can leave the output.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-read -r display_number <"$work/display"
-export DISPLAY=":$display_number"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+. "$(dirname "$0")/private-xvfb.sh"
 socket=wayland-test
 # No animations: a window that zooms in or fades out takes input and shows
 # pixels that are neither its old place nor its new one.
@@ -41,6 +22,7 @@ INI
 weston --backend=x11-backend.so --use-pixman --width=1024 --height=768 --config="$work/weston.ini" \
   --idle-time=0 --debug --socket="$socket" >"$work/weston.log" 2>&1 &
 weston_pid=$!
+also_kill=$weston_pid
 # Ready once the desktop shell's panel is up: screenshots need the output.
 tries=0
 until [ -S "$XDG_RUNTIME_DIR/$socket" ] && grep -q "weston-desktop-shell" "$work/weston.log"; do
