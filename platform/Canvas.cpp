@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -27,8 +25,8 @@ void paintEllipse(QPainter& p, bool smooth, int x1, int y1, int x2, int y2, TCol
     p.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
 }
 
-// Surfaces are cut into squares of this many logical pixels to say what
-// changed.
+// The fill compares and rewrites each row in runs of this many logical
+// pixels, so that it leaves alone what already has the colour.
 constexpr int LogicalTile = 8;
 
 // Whether any of count pixels differs from fill; a count fixed at compile
@@ -245,21 +243,19 @@ void TCanvas::FillAndEllipses(const QRect& area, TColor background,
     if (clip.isEmpty())
         return;
     const int Tile = LogicalTile * scale;
-    const int columns = (clip.width() + Tile - 1) / Tile;
-    const int rows = (clip.height() + Tile - 1) / Tile;
-    std::vector<std::uint8_t> changed(std::size_t(columns) * std::size_t(rows), 0);
-    const auto mark = [&](int left, int top, int right, int bottom) {
-        const int first = (left - clip.left()) / Tile, last = (right - clip.left()) / Tile;
-        for (int r = (top - clip.top()) / Tile; r <= (bottom - clip.top()) / Tile; ++r)
-            for (int c = first; c <= last; ++c)
-                changed[std::size_t(r) * std::size_t(columns) + std::size_t(c)] = 1;
+    // Device pixels that changed, one rectangle round them all: each
+    // rectangle reported costs the window system a wakeup and a transfer of
+    // its own, which weighs more than the unchanged pixels one takes along.
+    QRect changed;
+    const auto mark = [&changed](int left, int top, int right, int bottom) {
+        changed |= QRect(QPoint(left, top), QPoint(right, bottom));
     };
     // Read before bits(), which changes it.
     const qint64 keyBefore = m_target->cacheKey();
     auto* bits = reinterpret_cast<std::uint32_t*>(m_target->bits());
     const qsizetype stride = m_target->bytesPerLine() / 4;
 
-    // The fill writes only the squares' rows that hold another colour, and
+    // The fill writes only the runs that hold another colour, and
     // notes where they were.
     const std::uint32_t fill = ToQColor(background).rgba();
     const QRect filled =
@@ -283,15 +279,13 @@ void TCanvas::FillAndEllipses(const QRect& area, TColor background,
             std::uint32_t* line = bits + y * stride;
             if (std::memcmp(line + filled.left(), fillRow.data(), fillRow.size() * 4) == 0)
                 continue;
-            std::uint8_t* rowChanged =
-                changed.data() + std::size_t((y - clip.top()) / Tile) * std::size_t(columns);
             for (int c = firstColumn; c <= lastColumn; ++c) {
                 const int x0 = std::max(clip.left() + c * Tile, filled.left());
                 const int x1 = std::min(clip.left() + c * Tile + Tile - 1, filled.right());
                 if (!differs(line + x0, fill, x1 - x0 + 1))
                     continue;
                 std::memcpy(line + x0, fillRow.data(), std::size_t(x1 - x0 + 1) * 4);
-                rowChanged[c] = 1;
+                mark(x0, y, x1, y);
             }
         }
     }
@@ -332,30 +326,12 @@ void TCanvas::FillAndEllipses(const QRect& area, TColor background,
     m_last.Filled = filled;
     m_last.Fill = fill;
 
-    // One rectangle round every changed square: each rectangle reported costs
-    // the window system a wakeup and a transfer of its own, which weighs more
-    // than the unchanged pixels a single one takes along.
-    int top = rows, bottom = -1, left = columns, right = -1;
-    for (int r = 0; r < rows; ++r) {
-        const std::uint8_t* row = changed.data() + std::size_t(r) * std::size_t(columns);
-        const std::uint8_t* first = std::find(row, row + columns, 1);
-        if (first == row + columns)
-            continue;
-        const std::uint8_t* last = std::find(std::make_reverse_iterator(row + columns),
-                                             std::make_reverse_iterator(first), 1)
-                                       .base() -
-                                   1;
-        top = std::min(top, r);
-        bottom = r;
-        left = std::min(left, int(first - row));
-        right = std::max(right, int(last - row));
-    }
-    if (bottom < 0)
+    if (changed.isEmpty())
         return;
-    const QRect device(clip.left() + left * Tile, clip.top() + top * Tile,
-                       (right - left + 1) * Tile, (bottom - top + 1) * Tile);
-    const QRect inClip = device.intersected(clip);
-    notify(QRect(inClip.topLeft() / scale - m_origin, inClip.size() / scale));
+    // In logical pixels, widened to whole ones at a higher density.
+    const QPoint from(changed.left() / scale, changed.top() / scale);
+    const QPoint to(changed.right() / scale, changed.bottom() / scale);
+    notify(QRect(from, to).translated(-m_origin));
 }
 
 void TCanvas::CopyRect(const QRect& dest, TCanvas& source, const QRect& srcRect)
