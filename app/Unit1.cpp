@@ -128,8 +128,9 @@ TForm1::TForm1(TApplication* owner, const QString& cardStrip)
     OnKeyDown = [this](std::uint16_t& key, TShiftState shift) { FormKeyDown(key, shift); };
 
     // Construction proper. Shells start from the bottom of the window as it
-    // stands now: the client area and the menu bar above it.
-    Victory.Configure(static_cast<float>(Height()));
+    // stands now: the client area and the menu bar above it, whatever frame a
+    // window manager will add.
+    Victory.Configure(static_cast<float>(InnerHeight()));
     Randomize();
     for (CellIndex i = 0; i < CellCount; ++i) {
         auto* card = new TCard(Model.Code(i), i, *ImageList1, *this);
@@ -328,8 +329,8 @@ void TForm1::ShellTimerTimer()
 void TForm1::SalutTimerTimer()
 {
     const std::vector<int>& colours = Victory.PickSparkColours();
-    DrawParticles(PaintBox1->Canvas(), PaintBox1->Width(), PaintBox1->Height(),
-                  Victory.Particles(), colours);
+    DrawParticles(PaintBox1->Canvas(), PaintBox1->Width(), PaintBox1->Height(), Victory.Particles(),
+                  colours);
     Victory.Step();
 }
 

@@ -195,13 +195,17 @@ int TForm::Width() const
     return inner + frame.left() + frame.right();
 }
 
+int TForm::InnerHeight() const
+{
+    if (isVisible())
+        return geometry().height();
+    return m_client->height() + (menuWidget() ? menuWidget()->sizeHint().height() : 0);
+}
+
 int TForm::Height() const
 {
     const QMargins frame = outerMargins();
-    int inner = geometry().height();
-    if (!isVisible())
-        inner = m_client->height() + (menuWidget() ? menuWidget()->sizeHint().height() : 0);
-    return inner + frame.top() + frame.bottom();
+    return InnerHeight() + frame.top() + frame.bottom();
 }
 
 void TForm::SetLeft(int left)

@@ -34,6 +34,8 @@ public:
     int Top() const;
     int Width() const;
     int Height() const;
+    // The height inside the frame: the menu bar and the client area.
+    int InnerHeight() const;
     void SetLeft(int left);
     void SetTop(int top);
     // Centre on the desktop the first time the window is shown.
