@@ -477,16 +477,18 @@ private slots:
         QVERIFY(program.waitForStarted());
         const auto board = waitToSee(dealt, 30000);
         QVERIFY2(board, "the program's board is not on the screen");
-        // The compositor may hand the keyboard to a window just opened a
-        // little after showing it: a click on the bare table makes sure.
-        click(*board + QPoint(220, 450));
         const auto ended = [&] {
             return program.state() == QProcess::NotRunning || program.waitForFinished(2000);
         };
+        // The compositor may hand the keyboard to a window just opened a
+        // little after showing it, and on a busy machine a click may come in
+        // before it would: a click on the bare table before every press of
+        // the key makes sure.
         int presses = 0;
-        do
+        do {
+            click(*board + QPoint(220, 450));
             xdisplay::Key(XK_F10);
-        while (!ended() && ++presses < 10);
+        } while (!ended() && ++presses < 10);
         QVERIFY(ended());
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
