@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -157,8 +158,10 @@ private:
     }
 };
 
-TCanvas::TCanvas(QImage* target, QPoint origin, QRect clip, std::function<void(QRect)> changed)
-    : m_target(target), m_origin(origin), m_clip(clip), m_changed(std::move(changed))
+TCanvas::TCanvas(QImage* target, QPoint origin, QRect clip, std::function<void(QRect)> changed,
+                 std::function<void(QRect)> opaque)
+    : m_target(target), m_origin(origin), m_clip(clip), m_changed(std::move(changed)),
+      m_opaque(std::move(opaque))
 {
 }
 
@@ -232,6 +235,8 @@ void TCanvas::FillAndEllipses(const QRect& area, TColor background,
             Brush.Color = e.Colour;
             Ellipse(e.X1, e.Y1, e.X2, e.Y2);
         }
+        if (m_opaque)
+            m_opaque(area.intersected(m_clip).translated(m_origin));
         return;
     }
     if (!m_sprites)
@@ -246,9 +251,13 @@ void TCanvas::FillAndEllipses(const QRect& area, TColor background,
     // Device pixels that changed, one rectangle round them all: each
     // rectangle reported costs the window system a wakeup and a transfer of
     // its own, which weighs more than the unchanged pixels one takes along.
-    QRect changed;
-    const auto mark = [&changed](int left, int top, int right, int bottom) {
-        changed |= QRect(QPoint(left, top), QPoint(right, bottom));
+    // Kept as plain edges: a frame marks every particle it draws.
+    int changedLeft = INT_MAX, changedTop = INT_MAX, changedRight = INT_MIN, changedBottom = INT_MIN;
+    const auto mark = [&](int left, int top, int right, int bottom) {
+        changedLeft = std::min(changedLeft, left);
+        changedTop = std::min(changedTop, top);
+        changedRight = std::max(changedRight, right);
+        changedBottom = std::max(changedBottom, bottom);
     };
     // Read before bits(), which changes it.
     const qint64 keyBefore = m_target->cacheKey();
@@ -263,13 +272,16 @@ void TCanvas::FillAndEllipses(const QRect& area, TColor background,
     const bool onlyLastDrawn = m_last.Key != 0 && m_last.Key == keyBefore &&
                                m_last.Filled == filled && m_last.Fill == fill;
     if (onlyLastDrawn) {
-        for (const QRect& drawn : m_last.Drawn) {
-            const QRect r = drawn.intersected(filled);
-            if (r.isEmpty())
+        for (const DeviceBox& drawn : m_last.Drawn) {
+            const int x0 = std::max(drawn.Left, filled.left());
+            const int y0 = std::max(drawn.Top, filled.top());
+            const int x1 = std::min(drawn.Right, filled.right());
+            const int y1 = std::min(drawn.Bottom, filled.bottom());
+            if (x0 > x1 || y0 > y1)
                 continue;
-            for (int y = r.top(); y <= r.bottom(); ++y)
-                std::fill_n(bits + y * stride + r.left(), r.width(), fill);
-            mark(r.left(), r.top(), r.right(), r.bottom());
+            for (int y = y0; y <= y1; ++y)
+                std::fill_n(bits + y * stride + x0, x1 - x0 + 1, fill);
+            mark(x0, y0, x1, y1);
         }
     } else if (!filled.isEmpty()) {
         const std::vector<std::uint32_t> fillRow(std::size_t(filled.width()), fill);
@@ -317,7 +329,7 @@ void TCanvas::FillAndEllipses(const QRect& area, TColor background,
             }
         }
         mark(x0, y0, x1, y1);
-        m_last.Drawn.emplace_back(QPoint(x0, y0), QPoint(x1, y1));
+        m_last.Drawn.push_back({x0, y0, x1, y1});
         Brush.Color = e.Colour;
     }
     if (ellipses.empty())
@@ -325,12 +337,14 @@ void TCanvas::FillAndEllipses(const QRect& area, TColor background,
     m_last.Key = m_target->cacheKey();
     m_last.Filled = filled;
     m_last.Fill = fill;
+    if (m_opaque)
+        m_opaque(area.intersected(m_clip).translated(m_origin));
 
-    if (changed.isEmpty())
+    if (changedLeft > changedRight)
         return;
     // In logical pixels, widened to whole ones at a higher density.
-    const QPoint from(changed.left() / scale, changed.top() / scale);
-    const QPoint to(changed.right() / scale, changed.bottom() / scale);
+    const QPoint from(changedLeft / scale, changedTop / scale);
+    const QPoint to(changedRight / scale, changedBottom / scale);
     notify(QRect(from, to).translated(-m_origin));
 }
 

@@ -42,8 +42,11 @@ class TCanvas
 {
 public:
     // target: the image drawn on; origin: where (0, 0) of this canvas lies in
-    // the image; clip: this canvas's own rectangle in its coordinates.
-    TCanvas(QImage* target, QPoint origin, QRect clip, std::function<void(QRect)> changed);
+    // the image; clip: this canvas's own rectangle in its coordinates;
+    // changed: told each rectangle of the image that changed; opaque: told
+    // the rectangle of the image FillAndEllipses left wholly opaque.
+    TCanvas(QImage* target, QPoint origin, QRect clip, std::function<void(QRect)> changed,
+            std::function<void(QRect)> opaque = {});
 
     TFont Font;
     TBrush Brush;
@@ -75,17 +78,24 @@ private:
     QPoint m_origin;
     QRect m_clip;
     std::function<void(QRect)> m_changed;
+    std::function<void(QRect)> m_opaque;
     // Ellipses drawn once, by size, colour and pixel ratio.
     std::shared_ptr<struct EllipseSprites> m_sprites;
     // What the last FillAndEllipses left: while nothing else has written to
     // the surface since (its key unchanged), the filled area holds the
     // background everywhere but in these device rectangles, so the next fill
     // need only cover them instead of looking at the whole area.
+    struct DeviceBox {
+        int Left;
+        int Top;
+        int Right;
+        int Bottom;
+    };
     struct LastFrame {
         qint64 Key = 0;
         QRect Filled;
         std::uint32_t Fill = 0;
-        std::vector<QRect> Drawn;
+        std::vector<DeviceBox> Drawn;
     } m_last;
     void notify(const QRect& r);
 };

@@ -43,11 +43,56 @@ QImage zeroedOnDemand(QSize size)
                   QImage::Format_ARGB32_Premultiplied, unmap, new Mapping{block, length});
 }
 
+// Draws the parts of pixels (a layer's, at its own device pixel ratio) that
+// region asks for, onto a painter whose (0, 0) is at offset in the layer.
+void paintLayerPart(QPainter& p, const QImage& pixels, const QRegion& region, QPoint offset)
+{
+    const qreal dpr = pixels.devicePixelRatio();
+    if (dpr != qRound(dpr)) {
+        // Parts of a layer at a fractional ratio would not meet on whole pixels.
+        p.setClipRegion(region);
+        p.drawImage(-offset, pixels);
+        return;
+    }
+    // Only the parts asked for, not the whole layer.
+    for (const QRect& r : region) {
+        const QRect source(QPointF((r.topLeft() + offset) * dpr).toPoint(),
+                           QSizeF(r.size() * dpr).toSize());
+        p.drawImage(r, pixels, source);
+    }
+}
+
 } // namespace
 
-TDrawingLayer::TDrawingLayer(QWidget* client) : QWidget(client)
+class TDrawingLayer::Cover : public QWidget
+{
+public:
+    Cover(TDrawingLayer* layer, QWidget* client) : QWidget(client), m_layer(layer)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter p(this);
+        // Opaque pixels over anything look the same as copied: copying
+        // spares reading what lies beneath.
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        paintLayerPart(p, m_layer->Pixels, event->region(), pos());
+    }
+
+private:
+    TDrawingLayer* m_layer;
+};
+
+TDrawingLayer::TDrawingLayer(QWidget* client)
+    : QWidget(client), m_cover(new Cover(this, client))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_cover->stackUnder(this);
     client->installEventFilter(this);
 }
 
@@ -57,7 +102,28 @@ void TDrawingLayer::Reset(QSize size)
     Pixels = zeroedOnDemand(size * dpr);
     Pixels.setDevicePixelRatio(dpr);
     m_emptyKey = Pixels.cacheKey();
+    dropOpaque();
     setGeometry(QRect(QPoint(0, 0), size));
+}
+
+void TDrawingLayer::MarkOpaque(const QRect& area)
+{
+    const QRect opaque = area.intersected(rect());
+    if (opaque == m_opaque || Pixels.isNull())
+        return;
+    m_opaque = opaque;
+    if (opaque.isEmpty()) {
+        m_cover->hide();
+        return;
+    }
+    m_cover->setGeometry(opaque);
+    m_cover->show();
+}
+
+void TDrawingLayer::dropOpaque()
+{
+    m_opaque = QRect();
+    m_cover->hide();
 }
 
 bool TDrawingLayer::Empty() const
@@ -75,6 +141,8 @@ void TDrawingLayer::Erase(const QRect& area)
     p.end();
     if (area.contains(rect()))
         m_emptyKey = Pixels.cacheKey();
+    if (area.intersects(m_opaque))
+        dropOpaque();
     update(area);
 }
 
@@ -83,27 +151,24 @@ void TDrawingLayer::paintEvent(QPaintEvent* event)
     // A wiped layer adds nothing to what lies beneath.
     if (Empty())
         return;
-    QPainter p(this);
-    const qreal dpr = Pixels.devicePixelRatio();
-    if (dpr != qRound(dpr)) {
-        // Parts of a layer at a fractional ratio would not meet on whole pixels.
-        p.setClipRegion(event->region());
-        p.drawImage(QPoint(0, 0), Pixels);
+    // The cover has shown the opaque part already.
+    const QRegion region = m_cover->isVisible() ? event->region() - m_opaque : event->region();
+    if (region.isEmpty())
         return;
-    }
-    // Only the parts asked for are blended, not the whole layer.
-    for (const QRect& r : event->region()) {
-        const QRect source(QPointF(r.topLeft() * dpr).toPoint(), QSizeF(r.size() * dpr).toSize());
-        p.drawImage(r, Pixels, source);
-    }
+    QPainter p(this);
+    paintLayerPart(p, Pixels, region, QPoint(0, 0));
 }
 
 bool TDrawingLayer::eventFilter(QObject* watched, QEvent* event)
 {
     // A control given to the window later must still lie beneath.
-    if (watched == parent() && event->type() == QEvent::ChildAdded &&
-        static_cast<QChildEvent*>(event)->child() != this)
-        raise();
+    if (watched == parent() && event->type() == QEvent::ChildAdded) {
+        QObject* child = static_cast<QChildEvent*>(event)->child();
+        if (child != this && child != m_cover) {
+            raise();
+            m_cover->stackUnder(this);
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 

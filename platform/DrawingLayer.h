@@ -23,14 +23,27 @@ public:
     // Whether the layer is known to hold nothing: wiped whole, and not
     // written to since.
     bool Empty() const;
+    // Says that area, in the layer's coordinates, now holds only opaque
+    // pixels. Drawing over them keeps them so; wiping any of them ends it.
+    // Until then the window paints nothing beneath that area, and the layer
+    // copies it instead of blending it: an animation filling its box every
+    // frame costs no more than its own pixels.
+    void MarkOpaque(const QRect& area);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    class Cover;
     // The image's key when it was last wiped whole; any write changes it.
     qint64 m_emptyKey = 0;
+    // The area marked opaque, empty if none; the cover, just beneath the
+    // layer, shows the layer's pixels there as an opaque control, so that
+    // the toolkit leaves out every control and background beneath it.
+    QRect m_opaque;
+    Cover* m_cover;
+    void dropOpaque();
 };
 
 // Wipes drawing over a control that is being hidden, as the uncovered area

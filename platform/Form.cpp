@@ -249,8 +249,9 @@ void TForm::RepaintNow()
 TCanvas& TForm::Canvas()
 {
     if (!m_canvas)
-        m_canvas = std::make_unique<TCanvas>(&m_layer->Pixels, QPoint(0, 0), m_client->rect(),
-                                             [this](QRect r) { m_layer->update(r); });
+        m_canvas = std::make_unique<TCanvas>(
+            &m_layer->Pixels, QPoint(0, 0), m_client->rect(), [this](QRect r) { m_layer->update(r); },
+            [this](QRect r) { m_layer->MarkOpaque(r); });
     return *m_canvas;
 }
 
@@ -341,8 +342,9 @@ TCanvas& TPaintBox::Canvas()
 {
     if (!m_canvas) {
         TDrawingLayer* layer = m_form->m_layer;
-        m_canvas = std::make_unique<TCanvas>(&layer->Pixels, pos(), QRect(QPoint(0, 0), size()),
-                                             [layer](QRect r) { layer->update(r); });
+        m_canvas = std::make_unique<TCanvas>(
+            &layer->Pixels, pos(), QRect(QPoint(0, 0), size()), [layer](QRect r) { layer->update(r); },
+            [layer](QRect r) { layer->MarkOpaque(r); });
     }
     return *m_canvas;
 }
