@@ -13,7 +13,6 @@
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
 
-#include <QApplication>
 #include <QIcon>
 #include <QImage>
 #include <QKeyCombination>
@@ -71,8 +70,7 @@ TForm1::TForm1(TApplication* owner, const QString& cardStrip)
 
     // The window as laid out: caption, colour, fixed client area, menu tree.
     SetCaption(MainCaption);
-    // Shared with the dialogs and message boxes the game opens.
-    QApplication::setWindowIcon(mainIcon());
+    owner->SetIcon(mainIcon());
     SetColor(clGreen);
     SetClientSize(layout::ClientWidth, layout::ClientHeight);
 

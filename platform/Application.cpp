@@ -58,8 +58,19 @@ void TApplication::SetTitle(const QString& title)
 
 void TApplication::SetMainForm(QWidget* form)
 {
-    if (!m_mainForm)
-        m_mainForm = form;
+    if (m_mainForm)
+        return;
+    m_mainForm = form;
+    if (!m_icon.isNull())
+        form->setWindowIcon(m_icon);
+}
+
+void TApplication::SetIcon(const QIcon& icon)
+{
+    m_icon = icon;
+    // A window's own icon passes to the windows it parents.
+    if (m_mainForm)
+        m_mainForm->setWindowIcon(icon);
 }
 
 void TApplication::FormDestroyed(QWidget* form)

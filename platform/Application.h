@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QIcon>
 #include <QString>
 #include <exception>
 #include <memory>
@@ -18,6 +19,11 @@ public:
 
     void SetTitle(const QString& title);
     QString Title() const { return m_title; }
+    // The program's icon, on the main window and on every window it owns (its
+    // message boxes and dialogs). Given to the main window itself rather than
+    // made the toolkit's default for all windows, which the toolkit converts
+    // for the window system twice as the window is created.
+    void SetIcon(const QIcon& icon);
 
     // The first window registered becomes the main window; the loop ends when
     // it closes.
@@ -47,6 +53,7 @@ private:
     std::unique_ptr<QApplication> m_app;
     std::vector<std::unique_ptr<QWidget>> m_ownedForms;
     QString m_title;
+    QIcon m_icon;
     QWidget* m_mainForm = nullptr;
     bool m_terminated = false;
 };

@@ -261,6 +261,8 @@ void TForm::ShowModal()
     // Owned by the main window, so that the window system keeps it above that
     // window; on Wayland it is also what places the dialog over its owner.
     QWidget* owner = Application ? Application->MainForm() : nullptr;
+    if (owner && owner != this && !testAttribute(Qt::WA_SetWindowIcon))
+        setWindowIcon(owner->windowIcon());
     if (owner && owner != this && owner->windowHandle()) {
         winId();
         windowHandle()->setTransientParent(owner->windowHandle());

@@ -93,6 +93,7 @@ private slots:
     void titleAndVersion();
     void uncoveredTitleIsPlainGreen();
     void creditHint();
+    void carriesTheProgramIcon();
 
 private:
     std::unique_ptr<TForm1> m_form;
@@ -201,6 +202,15 @@ void TestAboutX::opensCentred()
     QCOMPARE(opened.size(), QSize(layout::AboutClientWidth, layout::AboutClientHeight));
 }
 
+void TestAboutX::carriesTheProgramIcon()
+{
+    QList<QImage> offered;
+    withDialog([&] { openFromMenu(); },
+               [&](TAboutForm* dialog) { offered = xdisplay::OfferedIcons(dialog->winId()); });
+    QVERIFY(!offered.isEmpty());
+    QCOMPARE(offered, xdisplay::OfferedIcons(m_form->winId()));
+}
+
 void TestAboutX::titleAndVersion()
 {
     moveMainWindow(QPoint(300, 200));
@@ -220,7 +230,6 @@ void TestAboutX::titleAndVersion()
                            ToQColor(clOlive).rgb();
                 }));
                 const QImage before = xdisplay::Grab(title);
-                before.save("/tmp/before.png");
                 if (m_form->AboutTitleColour == base)
                     QVERIFY2(plain(before, clGreen), "the title was drawn before its first frame");
 

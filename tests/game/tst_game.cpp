@@ -187,6 +187,9 @@ private slots:
         QCOMPARE(answerer.icons.first(), QMessageBox::Critical);
         QCOMPARE(answerer.buttonCount, 1);
         QCOMPARE(answerer.owner, &form());
+        // The box shows the program's icon, as its owner does.
+        QVERIFY(!answerer.windowIcons.first().isEmpty());
+        QCOMPARE(answerer.windowIcons.first(), OfferedIcons(form().winId()));
         // The cards stay, and the last move can still be undone.
         QCOMPARE(int(Form1->Board[16]->Code()), 0);
         QCOMPARE(int(Form1->Board[17]->Code()), 1);

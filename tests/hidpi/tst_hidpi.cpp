@@ -71,35 +71,6 @@ QPoint onScreen(const QWidget* widget, QPoint logical)
     return onScreen(widget).topLeft() + logical * Ratio;
 }
 
-// The icons the window offers the desktop, as the server holds them.
-QList<QImage> offeredIcons(unsigned long window)
-{
-    Display* d = XOpenDisplay(nullptr);
-    QList<QImage> icons;
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(d, window, XInternAtom(d, "_NET_WM_ICON", False), 0, 1 << 20, False,
-                           XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
-        data) {
-        // Width, height, then the ARGB pixels, each in a long of its own.
-        const auto* values = reinterpret_cast<const unsigned long*>(data);
-        for (unsigned long i = 0; i + 1 < count;) {
-            const int width = int(values[i]), height = int(values[i + 1]);
-            i += 2;
-            QImage icon(width, height, QImage::Format_ARGB32);
-            for (int y = 0; y < height; ++y)
-                for (int x = 0; x < width && i < count; ++x)
-                    icon.setPixel(x, y, QRgb(values[i++]));
-            icons << icon;
-        }
-        XFree(data);
-    }
-    XCloseDisplay(d);
-    return icons;
-}
-
 } // namespace
 
 class TestHiDpi : public QObject
@@ -220,7 +191,7 @@ private slots:
     {
         // The desktop's small, medium and large icons come out at twice their
         // size, each one a drawn size of its own, not a stretched one.
-        const QList<QImage> offered = offeredIcons(form().winId());
+        const QList<QImage> offered = OfferedIcons(form().winId());
         for (const char* file :
              {"mainicon.png", "mainicon-64.png", "mainicon-128.png", "mainicon-256.png"}) {
             QImage drawn(QStringLiteral(":/art/%1").arg(QLatin1String(file)));

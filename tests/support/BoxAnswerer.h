@@ -11,7 +11,7 @@
 #include <QTimer>
 
 // Answers the next message boxes with a real click on their button,
-// recording caption, text, icon, buttons and owner of each; runs inside
+// recording caption, text, icon, buttons, owner and window icon of each; runs inside
 // whatever loop shows the box.
 class BoxAnswerer
 {
@@ -29,6 +29,7 @@ public:
                 icons << box->icon();
                 buttonCount = box->buttons().size();
                 owner = box->parentWidget();
+                windowIcons << xdisplay::OfferedIcons(box->winId());
                 m_sinceClick.invalidate();
             }
             // A box just mapped may not take the pointer yet: press again
@@ -45,6 +46,8 @@ public:
     }
     QStringList captions, texts;
     QList<QMessageBox::Icon> icons;
+    // What each box's window offers the desktop as its icon.
+    QList<QList<QImage>> windowIcons;
     int buttonCount = 0;
     QWidget* owner = nullptr;
 

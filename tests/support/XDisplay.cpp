@@ -178,6 +178,33 @@ QRect WindowRect(unsigned long window)
     return QRect(x, y, attributes.width, attributes.height);
 }
 
+QList<QImage> OfferedIcons(unsigned long window)
+{
+    Display* d = display();
+    QList<QImage> icons;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(d, window, XInternAtom(d, "_NET_WM_ICON", False), 0, 1 << 20, False,
+                           XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+        data) {
+        // Width, height, then the ARGB pixels, each in a long of its own.
+        const auto* values = reinterpret_cast<const unsigned long*>(data);
+        for (unsigned long i = 0; i + 1 < count;) {
+            const int width = int(values[i]), height = int(values[i + 1]);
+            i += 2;
+            QImage icon(width, height, QImage::Format_ARGB32);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width && i < count; ++x)
+                    icon.setPixel(x, y, QRgb(values[i++]));
+            icons << icon;
+        }
+        XFree(data);
+    }
+    return icons;
+}
+
 void CloseWindow(unsigned long window)
 {
     Display* d = display();

@@ -35,6 +35,8 @@ QImage Grab(const QRect& global);
 QList<unsigned long> FindWindows(const QString& title);
 // A window's rectangle in global coordinates (inner, without frame).
 QRect WindowRect(unsigned long window);
+// The icons a window offers the desktop, as the server holds them.
+QList<QImage> OfferedIcons(unsigned long window);
 // Asks a window to close, as its close box does.
 void CloseWindow(unsigned long window);
 
