@@ -13,9 +13,12 @@
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QKeyCombination>
+
+#include <utility>
 
 TForm1* Form1 = nullptr;
 
@@ -26,17 +29,28 @@ const QString RuleMessage = QStringLiteral(
     "В пасьянсе не допускается совпадения мастей или значений карт по вертикали и горизонтали!");
 const QString RuleCaption = QStringLiteral("Ошибка!");
 
-// Every drawn size of the program's icon, so the desktop picks a sharp one at
-// any scale instead of stretching the smallest. The drawings are built in as
-// straight-alpha pixels, the form the window system takes icons in, and are
-// kept in it: nothing is decoded or converted.
+// The largest a desktop shows a window's own icon, in logical pixels: task
+// bars and switchers. Views bigger than that (docks, launchers) take the
+// icon the program installs in the icon theme.
+constexpr int LargestWindowIcon = 128;
+
+// Every drawn size of the program's icon up to that size at the screen's
+// density, so the desktop picks a sharp one instead of stretching the
+// smallest. Each size offered is handed to the window system pixel by pixel
+// as the window is created, so none is offered that no desktop shows. The
+// drawings are built in as straight-alpha pixels, the form the window system
+// takes icons in, and are kept in it: nothing is decoded or converted.
 QIcon mainIcon()
 {
+    const qreal largest = LargestWindowIcon * qApp->devicePixelRatio();
     QIcon icon;
-    for (const char* size : {"-16", "", "-48", "-64", "-128", "-256"}) {
+    for (const auto& [suffix, size] : {std::pair{"-16", 16}, {"", 32}, {"-48", 48}, {"-64", 64},
+                                       {"-128", 128}, {"-256", 256}}) {
+        if (size > largest)
+            break;
         qreal ratio = 1.0;
         icon.addPixmap(QPixmap::fromImage(
-            LoadPicturePixels(QStringLiteral(":/art/mainicon%1.png").arg(QLatin1String(size)),
+            LoadPicturePixels(QStringLiteral(":/art/mainicon%1.png").arg(QLatin1String(suffix)),
                               ratio),
             Qt::NoFormatConversion));
     }

@@ -209,6 +209,11 @@ void TestAboutX::carriesTheProgramIcon()
                [&](TAboutForm* dialog) { offered = xdisplay::OfferedIcons(dialog->winId()); });
     QVERIFY(!offered.isEmpty());
     QCOMPARE(offered, xdisplay::OfferedIcons(m_form->winId()));
+    // Every drawn size a desktop shows a window's icon at, at this density.
+    QList<int> sizes;
+    for (const QImage& icon : offered)
+        sizes << icon.width();
+    QCOMPARE(sizes, (QList<int>{16, 32, 48, 64, 128}));
 }
 
 void TestAboutX::titleAndVersion()
