@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "board/Card.h"
 
-#include "core/CardNames.h"
-
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
@@ -57,13 +55,26 @@ void TCard::SetSelected(bool selected)
     describe();
 }
 
+CellView TCard::view() const
+{
+    return {Cell, m_code, m_selected, IsHandCell(Cell) && !(Position() == HomePositions[Cell])};
+}
+
+QString TCard::AccessibleName() const
+{
+    return QString::fromStdString(CellName(view()));
+}
+
 void TCard::describe()
 {
-    const CellView view{Cell, m_code, m_selected,
-                        IsHandCell(Cell) && !(Position() == HomePositions[Cell])};
+    const CellView now = view();
     // The state first, so that a screen reader told of the new name reads
     // the new state with it.
-    SetAccessibleHidden(ShowsNothing(view));
-    SetAccessibleSelection(IsHandCell(Cell) && !ShowsNothing(view), m_selected);
-    setAccessibleName(QString::fromStdString(CellName(view)));
+    SetAccessibleHidden(ShowsNothing(now));
+    SetAccessibleSelection(IsHandCell(Cell) && !ShowsNothing(now), m_selected);
+    // The name is worked out whenever it is asked for; a change is told only
+    // while an assistive technology listens, as building the words and the
+    // cell's accessible object for nobody would cost every new game.
+    if (QAccessible::isActive())
+        setAccessibleName(AccessibleName());
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/CardModel.h"
+#include "core/CardNames.h"
 #include "platform/Image.h"
 
 #include <functional>
@@ -33,6 +34,8 @@ public:
     // technologies.
     void SetSelected(bool selected);
     bool Selected() const { return m_selected; }
+    // What the cell shows, in words.
+    QString AccessibleName() const override;
 
     std::function<void(CellIndex, TMouseButton)> OnCellMouseDown;
     std::function<void(CellIndex)> OnCellMouseMove;
@@ -42,6 +45,7 @@ private:
     TForm& m_window;
     CardCode m_code = Blank;
     bool m_selected = false;
+    CellView view() const;
     // Tells assistive technologies what the cell shows now.
     void describe();
 };

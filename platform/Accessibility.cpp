@@ -34,6 +34,13 @@ public:
         return QAccessibleWidget::role();
     }
 
+    QString text(QAccessible::Text t) const override
+    {
+        if (const TAccessibleControl* c = control(); c && t == QAccessible::Name)
+            return c->AccessibleName();
+        return QAccessibleWidget::text(t);
+    }
+
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();

@@ -13,12 +13,14 @@ class QWidget;
 // commands named by their captions with their shortcuts as key bindings; and
 // notifications of what is drawn rather than shown by a control.
 
-// A control that tells more than a plain widget would. Its name and
-// description are the widget's own.
+// A control that tells more than a plain widget would. Its description is
+// the widget's own.
 class TAccessibleControl
 {
 public:
     virtual QAccessible::Role AccessibleRole() const = 0;
+    // The name, worked out when it is asked for.
+    virtual QString AccessibleName() const = 0;
     // Adds the control's own states to those of a plain widget.
     virtual void AddAccessibleStates(QAccessible::State& state) const = 0;
     // Whether the control has a click action, and the click itself.

@@ -147,7 +147,9 @@ void TImage::SetAccessibleSelection(bool selectable, bool selected)
     const bool changed = selected != m_selected;
     m_selectable = selectable;
     m_selected = selected;
-    if (changed) {
+    // Told only to an assistive technology that listens: telling makes the
+    // toolkit build the control's accessible object.
+    if (changed && QAccessible::isActive()) {
         QAccessibleEvent event(this,
                                selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
         QAccessible::updateAccessibility(&event);
@@ -159,6 +161,8 @@ void TImage::SetAccessibleHidden(bool hidden)
     if (hidden == m_hidden)
         return;
     m_hidden = hidden;
+    if (!QAccessible::isActive())
+        return;
     QAccessibleEvent event(this, hidden ? QAccessible::ObjectHide : QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&event);
 }

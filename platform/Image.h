@@ -48,6 +48,8 @@ public:
     // hidden beneath another control.
     void SetAccessibleRole(QAccessible::Role role) { m_role = role; }
     QAccessible::Role AccessibleRole() const override { return m_role; }
+    // The widget's own name, unless the control works one out itself.
+    QString AccessibleName() const override { return accessibleName(); }
     void SetAccessibleSelection(bool selectable, bool selected);
     bool AccessibleSelected() const { return m_selected; }
     void SetAccessibleHidden(bool hidden);
