@@ -2,7 +2,6 @@
 // The fireworks: every particle drawn once a frame.
 #include "celebration/Fireworks.h"
 
-#include <cmath>
 
 void DrawParticles(TCanvas& canvas, int width, int height, const TParticleSystem& system,
                    const std::vector<int>& sparkColours)
@@ -12,10 +11,10 @@ void DrawParticles(TCanvas& canvas, int width, int height, const TParticleSystem
     discs.clear();
     discs.reserve(system.Sparks.size() + system.Shells.size());
     const auto disc = [](const TBaseParticle& p, TColor colour) {
-        // The sums are formed before the fraction is dropped.
-        return TEllipse{static_cast<int>(std::trunc(p.X)), static_cast<int>(std::trunc(p.Y)),
-                        static_cast<int>(std::trunc(p.X + p.Size)),
-                        static_cast<int>(std::trunc(p.Y + p.Size)), colour};
+        // The sums are formed before the fraction is dropped; the conversion
+        // drops it toward zero, as truncating does.
+        return TEllipse{static_cast<int>(p.X), static_cast<int>(p.Y),
+                        static_cast<int>(p.X + p.Size), static_cast<int>(p.Y + p.Size), colour};
     };
     for (std::size_t i = 0; i < system.Sparks.size(); ++i)
         discs.push_back(

@@ -73,11 +73,22 @@ inline std::uint32_t over(std::uint32_t s, std::uint32_t d)
 // transparent surface, cut to the pixels it touches; Left and Top are device
 // pixels from the device position of (x1, y1).
 struct EllipseSprite {
+    // Where a row's pixels that are not transparent lie, and within them the
+    // opaque stretch, which is copied rather than blended: a smoothed
+    // ellipse's row is an edge to blend, an opaque middle and another edge,
+    // and without smoothing the whole row is opaque. Ends are one past.
+    struct Run {
+        int First = 0;
+        int OpaqueFirst = 0;
+        int OpaqueEnd = 0;
+        int End = 0;
+    };
     int Left = 0;
     int Top = 0;
     int Width = 0;
     int Height = 0;
     std::vector<std::uint32_t> Pixels;
+    std::vector<Run> Rows;
 };
 
 struct EllipseSprites {
@@ -94,34 +105,43 @@ struct EllipseSprites {
                                   (std::uint64_t(scale & 0xFF) << 24) |
                                   (std::uint32_t(colour) & 0xFFFFFF);
         const std::size_t mask = Slots.size() - 1;
-        for (std::size_t i = (key * 0x9E3779B97F4A7C15u) >> 54;; i = (i + 1) & mask) {
-            auto& [slotKey, index] = Slots[i & mask];
+        for (std::size_t i = hash(key) & mask;; i = (i + 1) & mask) {
+            const auto& [slotKey, index] = Slots[i];
             if (index >= 0 && slotKey == key)
                 return Sprites[std::size_t(index)];
-            if (index < 0) {
-                if (Sprites.size() * 2 >= Slots.size())
-                    break; // too full: grow, then look again
-                slotKey = key;
-                index = int(Sprites.size());
-                Sprites.push_back(draw(width, height, colour, scale));
-                return Sprites.back();
-            }
-        }
-        std::vector<std::pair<std::uint64_t, int>> old(Slots.size() * 2, {0, -1});
-        old.swap(Slots);
-        const std::size_t grown = Slots.size() - 1;
-        for (const auto& [oldKey, index] : old) {
             if (index < 0)
-                continue;
-            std::size_t i = ((oldKey * 0x9E3779B97F4A7C15u) >> 54) & grown;
-            while (Slots[i].second >= 0)
-                i = (i + 1) & grown;
-            Slots[i] = {oldKey, index};
+                return add(key, width, height, colour, scale);
         }
-        return Get(width, height, colour, scale);
     }
 
 private:
+    static std::size_t hash(std::uint64_t key) { return (key * 0x9E3779B97F4A7C15u) >> 40; }
+
+    // Kept out of the lookup, which it would otherwise weigh down.
+    [[gnu::noinline]] const EllipseSprite& add(std::uint64_t key, int width, int height,
+                                               TColor colour, int scale)
+    {
+        if ((Sprites.size() + 1) * 2 > Slots.size()) {
+            std::vector<std::pair<std::uint64_t, int>> old(Slots.size() * 2, {0, -1});
+            old.swap(Slots);
+            for (const auto& [oldKey, index] : old)
+                if (index >= 0)
+                    place(oldKey, index);
+        }
+        Sprites.push_back(draw(width, height, colour, scale));
+        place(key, int(Sprites.size()) - 1);
+        return Sprites.back();
+    }
+
+    void place(std::uint64_t key, int index)
+    {
+        const std::size_t mask = Slots.size() - 1;
+        std::size_t i = hash(key) & mask;
+        while (Slots[i].second >= 0)
+            i = (i + 1) & mask;
+        Slots[i] = {key, index};
+    }
+
     static EllipseSprite draw(int width, int height, TColor colour, int scale)
     {
         // A margin round the rectangle, for whatever a degenerate one covers.
@@ -151,8 +171,33 @@ private:
         sprite.Height = used.height();
         sprite.Pixels.reserve(std::size_t(used.width()) * std::size_t(used.height()));
         for (int y = used.top(); y <= used.bottom(); ++y) {
-            const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-            sprite.Pixels.insert(sprite.Pixels.end(), line + used.left(), line + used.right() + 1);
+            const auto* line =
+                reinterpret_cast<const std::uint32_t*>(image.constScanLine(y)) + used.left();
+            sprite.Pixels.insert(sprite.Pixels.end(), line, line + used.width());
+            EllipseSprite::Run run;
+            run.First = used.width();
+            for (int x = 0; x < used.width(); ++x) {
+                if (line[x] == 0)
+                    continue;
+                run.First = std::min(run.First, x);
+                run.End = x + 1;
+            }
+            // The longest stretch of opaque pixels; a row without one blends.
+            run.OpaqueFirst = run.OpaqueEnd = run.End;
+            for (int x = run.First; x < run.End;) {
+                if (line[x] < 0xFF000000u) {
+                    ++x;
+                    continue;
+                }
+                const int first = x;
+                while (x < run.End && line[x] >= 0xFF000000u)
+                    ++x;
+                if (x - first > run.OpaqueEnd - run.OpaqueFirst) {
+                    run.OpaqueFirst = first;
+                    run.OpaqueEnd = x;
+                }
+            }
+            sprite.Rows.push_back(run);
         }
         return sprite;
     }
@@ -316,17 +361,26 @@ void TCanvas::FillAndEllipses(const QRect& area, TColor background,
         if (x0 > x1 || y0 > y1)
             continue;
         for (int y = y0; y <= y1; ++y) {
-            const std::uint32_t* from = sprite.Pixels.data() +
-                                        std::size_t(y - top) * std::size_t(sprite.Width) +
-                                        std::size_t(x0 - left);
-            std::uint32_t* to = bits + y * stride + x0;
-            for (int x = 0; x <= x1 - x0; ++x) {
-                const std::uint32_t s = from[x];
-                if (s >= 0xFF000000u)
-                    to[x] = s;
-                else if (s != 0)
-                    to[x] = over(s, to[x]);
-            }
+            const EllipseSprite::Run& run = sprite.Rows[std::size_t(y - top)];
+            // Sprite columns, cut to the clip.
+            const int first = std::max(run.First, x0 - left);
+            const int end = std::min(run.End, x1 + 1 - left);
+            if (first >= end)
+                continue;
+            const std::uint32_t* source =
+                sprite.Pixels.data() + std::size_t(y - top) * std::size_t(sprite.Width);
+            std::uint32_t* line = bits + y * stride + left;
+            const auto blend = [&](int from, int to) {
+                for (int x = from; x < to; ++x)
+                    if (const std::uint32_t s = source[x]; s != 0)
+                        line[x] = s >= 0xFF000000u ? s : over(s, line[x]);
+            };
+            const int opaqueFirst = std::clamp(run.OpaqueFirst, first, end);
+            const int opaqueEnd = std::clamp(run.OpaqueEnd, opaqueFirst, end);
+            blend(first, opaqueFirst);
+            for (int x = opaqueFirst; x < opaqueEnd; ++x)
+                line[x] = source[x];
+            blend(opaqueEnd, end);
         }
         mark(x0, y0, x1, y1);
         m_last.Drawn.push_back({x0, y0, x1, y1});
