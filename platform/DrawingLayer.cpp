@@ -77,11 +77,17 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override
     {
+        // The layer's pixels, read as having no alpha, which they do not need
+        // where they are all opaque: the toolkit then copies them instead of
+        // blending them at any density, spared reading what lies beneath.
+        // Written to by no one, and not copied.
+        const QImage& layer = m_layer->Pixels;
+        QImage opaque(const_cast<uchar*>(layer.constBits()), layer.width(), layer.height(),
+                      layer.bytesPerLine(), QImage::Format_RGB32);
+        opaque.setDevicePixelRatio(layer.devicePixelRatio());
         QPainter p(this);
-        // Opaque pixels over anything look the same as copied: copying
-        // spares reading what lies beneath.
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        paintLayerPart(p, m_layer->Pixels, event->region(), pos());
+        paintLayerPart(p, opaque, event->region(), pos());
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "XDisplay.h"
 #include "about/Unit2.h"
 #include "core/CardModel.h"
+#include "platform/DrawingLayer.h"
 #include "platform/Image.h"
 #include "core/Sleep.h"
 
@@ -121,6 +122,34 @@ private slots:
             QCOMPARE(Form1->Board[i]->Picture().Width(), layout::CardWidth);
             QCOMPARE(Form1->Board[i]->Picture().Image().size(), QSize(layout::CardWidth, layout::CardHeight) * Ratio);
         }
+    }
+
+    // Frames of the fireworks reach the screen pixel for pixel at the
+    // density they were drawn at, over the cards of the hand.
+    void fireworksShowEveryDrawnPixel()
+    {
+        form().PaintBox1->SetVisible(true);
+        for (int launch = 0; launch < 3; ++launch) {
+            form().ShellTimerTimer();
+            for (int frame = 0; frame < 15; ++frame)
+                form().SalutTimerTimer();
+        }
+        // A launch starts the timers; the frame compared is the last drawn here.
+        form().ShellTimer->SetEnabled(false);
+        form().SalutTimer->SetEnabled(false);
+        QVERIFY(!form().Victory.Particles().Sparks.empty());
+        const auto* layer = dynamic_cast<const TDrawingLayer*>(form().Layer());
+        QVERIFY(layer);
+        const QRect box = form().PaintBox1->geometry();
+        QImage drawn = layer->Pixels.copy(QRect(box.topLeft() * Ratio, box.size() * Ratio))
+                           .convertToFormat(QImage::Format_RGB32);
+        drawn.setDevicePixelRatio(1); // compared as the screen's pixels
+        QImage shown;
+        QVERIFY(WaitFor([&] {
+            shown = Grab(onScreen(form().PaintBox1)).convertToFormat(QImage::Format_RGB32);
+            return shown == drawn;
+        }));
+        QCOMPARE(shown, drawn);
     }
 
     void cardsAreDrawnFromTheSharpArt()
