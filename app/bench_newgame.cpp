@@ -5,6 +5,7 @@
 // display (bench/newgame.sh starts a private one); QT_SCALE_FACTOR=2 measures
 // it at twice the density.
 #include "app/Unit1.h"
+#include "bench/RunBenchmarks.h"
 #include "platform/Application.h"
 
 #include <QCoreApplication>
@@ -50,10 +51,5 @@ int main(int argc, char** argv)
         return 1;
     }
     QCoreApplication::processEvents();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

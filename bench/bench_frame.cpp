@@ -3,6 +3,7 @@
 // every particle, then the system stepped. It has to fit well inside the
 // frame timer's 30 ms.
 #include "FireworksClock.h"
+#include "RunBenchmarks.h"
 
 #include "celebration/Fireworks.h"
 #include "core/Random.h"
@@ -101,10 +102,5 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -126,6 +126,13 @@ void TDrawingLayer::MarkOpaque(const QRect& area)
     m_cover->show();
 }
 
+std::unique_ptr<TCanvas> TDrawingLayer::MakeCanvas(QPoint origin, QRect clip)
+{
+    return std::make_unique<TCanvas>(
+        &Pixels, origin, clip, [this](QRect r) { update(r); },
+        [this](QRect r) { MarkOpaque(r); });
+}
+
 void TDrawingLayer::dropOpaque()
 {
     m_opaque = QRect();
@@ -158,7 +165,7 @@ void TDrawingLayer::paintEvent(QPaintEvent* event)
     if (Empty())
         return;
     // The cover has shown the opaque part already.
-    const QRegion region = m_cover->isVisible() ? event->region() - m_opaque : event->region();
+    const QRegion region = event->region() - m_opaque;
     if (region.isEmpty())
         return;
     QPainter p(this);

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/Canvas.h"
+
 #include <QImage>
 #include <QWidget>
+#include <memory>
 
 // The layer a window's canvases draw on: above every control of the window's
 // client area, transparent, never taking the mouse. What is drawn stays until
@@ -29,6 +32,10 @@ public:
     // copies it instead of blending it: an animation filling its box every
     // frame costs no more than its own pixels.
     void MarkOpaque(const QRect& area);
+    // A canvas drawing here, (0, 0) at origin in the layer, clipped to clip
+    // in its own coordinates: what it draws is repainted, and what it fills
+    // opaque is marked so.
+    std::unique_ptr<TCanvas> MakeCanvas(QPoint origin, QRect clip);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -249,9 +249,7 @@ void TForm::RepaintNow()
 TCanvas& TForm::Canvas()
 {
     if (!m_canvas)
-        m_canvas = std::make_unique<TCanvas>(
-            &m_layer->Pixels, QPoint(0, 0), m_client->rect(), [this](QRect r) { m_layer->update(r); },
-            [this](QRect r) { m_layer->MarkOpaque(r); });
+        m_canvas = m_layer->MakeCanvas(QPoint(0, 0), m_client->rect());
     return *m_canvas;
 }
 
@@ -261,11 +259,14 @@ void TForm::ShowModal()
     // Owned by the main window, so that the window system keeps it above that
     // window; on Wayland it is also what places the dialog over its owner.
     QWidget* owner = Application ? Application->MainForm() : nullptr;
-    if (owner && owner != this && !testAttribute(Qt::WA_SetWindowIcon))
-        setWindowIcon(owner->windowIcon());
-    if (owner && owner != this && owner->windowHandle()) {
-        winId();
-        windowHandle()->setTransientParent(owner->windowHandle());
+    if (owner && owner != this) {
+        // And it shows its owner's icon.
+        if (!testAttribute(Qt::WA_SetWindowIcon))
+            setWindowIcon(owner->windowIcon());
+        if (owner->windowHandle()) {
+            winId();
+            windowHandle()->setTransientParent(owner->windowHandle());
+        }
     }
     show();
     QEventLoop loop;
@@ -342,12 +343,8 @@ TPaintBox::TPaintBox(TForm* form, const QRect& bounds) : QWidget(form->Client())
 
 TCanvas& TPaintBox::Canvas()
 {
-    if (!m_canvas) {
-        TDrawingLayer* layer = m_form->m_layer;
-        m_canvas = std::make_unique<TCanvas>(
-            &layer->Pixels, pos(), QRect(QPoint(0, 0), size()), [layer](QRect r) { layer->update(r); },
-            [layer](QRect r) { layer->MarkOpaque(r); });
-    }
+    if (!m_canvas)
+        m_canvas = m_form->m_layer->MakeCanvas(pos(), QRect(QPoint(0, 0), size()));
     return *m_canvas;
 }
 
