@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QImage>
+#include <QTimer>
 #include <memory>
 
 TAboutForm* AboutForm = nullptr;
@@ -106,9 +107,11 @@ TAboutForm::TAboutForm(TApplication* owner, std::int32_t& titleColour)
     AuthorLabel->SetHint(CreditHint);
     AuthorLabel->OnMouseMove = [this](TShiftState, int, int) { AuthorLabelMouseMove(); };
 
-    Timer1 = new TTimer(this, timing::TitleInterval);
-    Timer1->OnTimer = [this] { Timer1Timer(); };
-    Timer1->SetEnabled(true);
+    Timer1 = new QTimer(this);
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setInterval(timing::TitleInterval);
+    connect(Timer1, &QTimer::timeout, this, &TAboutForm::Timer1Timer);
+    Timer1->start();
 
     OnClose = [this] { FormClose(); };
 
@@ -126,7 +129,7 @@ TAboutForm::~TAboutForm()
 void TAboutForm::FormClose()
 {
     // Hidden, not destroyed: the application keeps the dialog until it ends.
-    Timer1->SetEnabled(false);
+    Timer1->stop();
 }
 
 void TAboutForm::Timer1Timer()

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "platform/Form.h"
-#include "platform/Timer.h"
 
 #include <QString>
+#include <QTimer>
 #include <cstdint>
 
 class TApplication;
@@ -17,6 +17,8 @@ class TPanel;
 // program's version and the credit line.
 class TAboutForm : public TForm
 {
+    Q_OBJECT
+
 public:
     // titleColour: the title's base colour, which runs on from dialog to
     // dialog; the dialog advances it at every frame.
@@ -29,7 +31,7 @@ public:
     TBufferedPaintBox* PaintBox1;
     TLabel* LabelVer;
     TLabel* AuthorLabel;
-    TTimer* Timer1;
+    QTimer* Timer1;
 
     // The title's two lines.
     QString TitleWord1 = QStringLiteral("БРЕЗАЛЬНЫЙ");

@@ -13,10 +13,14 @@
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
-#include <QKeyCombination>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
 
 #include <utility>
 
@@ -44,8 +48,8 @@ QIcon mainIcon()
 {
     const qreal largest = LargestWindowIcon * qApp->devicePixelRatio();
     QIcon icon;
-    for (const auto& [suffix, size] : {std::pair{"-16", 16}, {"", 32}, {"-48", 48}, {"-64", 64},
-                                       {"-128", 128}, {"-256", 256}}) {
+    for (const auto& [suffix, size] :
+         {std::pair{"-16", 16}, {"", 32}, {"-48", 48}, {"-64", 64}, {"-128", 128}, {"-256", 256}}) {
         if (size > largest)
             break;
         qreal ratio = 1.0;
@@ -57,9 +61,37 @@ QIcon mainIcon()
     return icon;
 }
 
-std::unique_ptr<TMenuItem> item(const char* caption, QKeyCombination shortcut = {})
+QAction* command(QMenu* menu, const char* caption, QKeyCombination shortcut = {})
 {
-    return std::make_unique<TMenuItem>(QString::fromUtf8(caption), shortcut);
+    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    if (shortcut.key() != Qt::Key_unknown) {
+        action->setShortcut(shortcut);
+        ExposeMenuShortcut(action);
+    }
+    return action;
+}
+
+QTimer* timer(QObject* owner, int interval)
+{
+    auto* t = new QTimer(owner);
+    t->setTimerType(Qt::PreciseTimer);
+    t->setInterval(interval);
+    return t;
+}
+
+// Starts a timer that is not running; one already running keeps its beat.
+void keepRunning(QTimer* t)
+{
+    if (!t->isActive())
+        t->start();
+}
+
+// Gives a timer a new interval; a running one starts its wait afresh, unless
+// the interval is the one it has.
+void setWait(QTimer* t, int interval)
+{
+    if (t->interval() != interval)
+        t->setInterval(interval);
 }
 
 MouseButton modelButton(TMouseButton button)
@@ -88,26 +120,25 @@ TForm1::TForm1(TApplication* owner, const QString& cardStrip)
     SetColor(clGreen);
     SetClientSize(layout::ClientWidth, layout::ClientHeight);
 
-    MainMenu1 = std::make_unique<TMainMenu>();
-    Game = MainMenu1->Add(item("Игра"));
-    New_game = Game->Add(item("Новая игра", QKeyCombination(Qt::Key_F2)));
-    N3 = Game->Add(item("-"));
-    Cancel_Move = Game->Add(item("Отменить ход", QKeyCombination(Qt::Key_Delete)));
-    Prompt = Game->Add(item("Раздать с &подсказкой"));
-    N2 = Game->Add(item("-"));
-    Exit = Game->Add(item("Выход", QKeyCombination(Qt::Key_F10)));
-    Help = MainMenu1->Add(item("Справка"));
-    Rules = Help->Add(item("Правила игры"));
-    N4 = Help->Add(item("-"));
-    Authors = Help->Add(item("О пасьянсе"));
-    Cancel_Move->SetEnabled(false);
-    New_game->OnClick = [this] { New_gameClick(); };
-    Cancel_Move->OnClick = [this] { Cancel_MoveClick(); };
-    Prompt->OnClick = [this] { PromptClick(); };
-    Exit->OnClick = [this] { ExitClick(); };
-    Rules->OnClick = [this] { RulesClick(); };
-    Authors->OnClick = [this] { AuthorsClick(); };
-    SetMenu(MainMenu1.get());
+    MainMenu1 = menuBar();
+    Game = MainMenu1->addMenu(QStringLiteral("Игра"));
+    New_game = command(Game, "Новая игра", QKeyCombination(Qt::Key_F2));
+    N3 = Game->addSeparator();
+    Cancel_Move = command(Game, "Отменить ход", QKeyCombination(Qt::Key_Delete));
+    Prompt = command(Game, "Раздать с &подсказкой");
+    N2 = Game->addSeparator();
+    Exit = command(Game, "Выход", QKeyCombination(Qt::Key_F10));
+    Help = MainMenu1->addMenu(QStringLiteral("Справка"));
+    Rules = command(Help, "Правила игры");
+    N4 = Help->addSeparator();
+    Authors = command(Help, "О пасьянсе");
+    Cancel_Move->setEnabled(false);
+    onChosen(New_game, &TForm1::New_gameClick);
+    onChosen(Cancel_Move, &TForm1::Cancel_MoveClick);
+    onChosen(Prompt, &TForm1::PromptClick);
+    onChosen(Exit, &TForm1::ExitClick);
+    onChosen(Rules, &TForm1::RulesClick);
+    onChosen(Authors, &TForm1::AuthorsClick);
 
     ImageList1 = std::make_unique<TImageList>(layout::CardWidth, layout::CardHeight);
     ImageList1->BkColor = clWhite;
@@ -130,14 +161,12 @@ TForm1::TForm1(TApplication* owner, const QString& cardStrip)
     // The banner is drawn on the window's layer; it is told as a notification.
     SetNotification(Layer(), {}, {});
 
-    Timer1 = new TTimer(this, timing::BannerInterval);
-    Timer1->OnTimer = [this] { Timer1Timer(); };
-    SalutTimer = new TTimer(this, timing::FrameInterval);
-    SalutTimer->OnTimer = [this] { SalutTimerTimer(); };
-    ShellTimer = new TTimer(this, timing::ShellInterval);
-    ShellTimer->OnTimer = [this] { ShellTimerTimer(); };
-
-    OnKeyDown = [this](std::uint16_t& key, TShiftState shift) { FormKeyDown(key, shift); };
+    Timer1 = timer(this, timing::BannerInterval);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    SalutTimer = timer(this, timing::FrameInterval);
+    connect(SalutTimer, &QTimer::timeout, this, &TForm1::SalutTimerTimer);
+    ShellTimer = timer(this, timing::ShellInterval);
+    connect(ShellTimer, &QTimer::timeout, this, &TForm1::ShellTimerTimer);
 
     // Construction proper. Shells start from the bottom of the window as it
     // stands now: the client area and the menu bar above it, whatever frame a
@@ -165,8 +194,8 @@ TForm1::~TForm1()
 
 void TForm1::FormDestroy()
 {
-    SalutTimer->SetEnabled(false);
-    ShellTimer->SetEnabled(false);
+    SalutTimer->stop();
+    ShellTimer->stop();
 }
 
 void TForm1::ExitClick()
@@ -185,20 +214,61 @@ void TForm1::RulesClick()
     }
     Image1->SetParent(Client());
     Image1->SetVisible(true);
-    Game->SetEnabled(false);
+    Game->menuAction()->setEnabled(false);
 }
 
 void TForm1::Image1Click()
 {
     Image1->SetVisible(false);
-    Game->SetEnabled(true);
+    Game->menuAction()->setEnabled(true);
 }
 
-void TForm1::FormKeyDown(std::uint16_t& key, TShiftState)
+QAction* TForm1::MenuShortcut(QKeyCombination press) const
 {
-    if (key == vk::F10)
+    const QKeySequence pressed(QKeyCombination(
+        press.keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier),
+        press.key()));
+    for (const QMenu* menu : {Game, Help})
+        for (QAction* action : menu->actions())
+            if (!action->shortcut().isEmpty() && action->shortcut() == pressed)
+                return action;
+    return nullptr;
+}
+
+bool TForm1::usable(const QAction* command)
+{
+    return command->isEnabled() &&
+           static_cast<const QMenu*>(command->parent())->menuAction()->isEnabled();
+}
+
+void TForm1::onChosen(QAction* command, void (TForm1::*handler)())
+{
+    connect(command, &QAction::triggered, this, [this, command, handler] {
+        if (usable(command))
+            (this->*handler)();
+    });
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    // A press equal to a menu shortcut belongs to the menu, whether or not
+    // its command or menu is available: the command runs if it can, and the
+    // key handler never sees the press. The toolkit's shortcuts take such a
+    // press first while the window is active; this sees it when the window
+    // has the keyboard without being active (no window manager).
+    if (QAction* command = MenuShortcut(event->keyCombination())) {
+        if (usable(command))
+            command->trigger();
+    } else {
+        FormKeyDown(event);
+    }
+}
+
+void TForm1::FormKeyDown(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F10)
         Application->Terminate();
-    if (key == vk::F2)
+    if (event->key() == Qt::Key_F2)
         New_gameClick();
 }
 
@@ -215,18 +285,18 @@ void TForm1::CardMouseDown(CellIndex cell, TMouseButton button)
     case PressResult::Dropped:
         return;
     case PressResult::Selected:
-        Cancel_Move->SetEnabled(Model.UndoAvailable());
+        Cancel_Move->setEnabled(Model.UndoAvailable());
         SetCursor(crDrag);
         return;
     case PressResult::Held:
-        Cancel_Move->SetEnabled(Model.UndoAvailable());
+        Cancel_Move->setEnabled(Model.UndoAvailable());
         return;
     case PressResult::Placed:
         break;
     }
     Board[press.Target]->SetCode(Model.Code(press.Target));
     Board[press.Source]->MoveTo(Model.Position(press.Source));
-    Cancel_Move->SetEnabled(true);
+    Cancel_Move->setEnabled(true);
     CheckPlacement(press);
     if (press.Then == PressResult::Message)
         MessageBoxA(this, RuleMessage, RuleCaption, MB_OK | MB_ICONERROR);
@@ -246,22 +316,22 @@ void TForm1::New_gameClick()
     // inverted, and the old position's count would be answered over the new.
     if (Model.CheckInProgress())
         return;
-    SalutTimer->SetEnabled(false);
-    ShellTimer->SetEnabled(false);
+    SalutTimer->stop();
+    ShellTimer->stop();
     PaintBox1->SetVisible(false);
     // A new game also ends a banner still blinking, so that its frames and
     // the fireworks after it cannot run over the fresh deal.
-    Timer1->SetEnabled(false);
+    Timer1->stop();
     Victory.Reset();
     SetNotification(Layer(), {}, {});
-    Help->SetEnabled(true);
+    Help->menuAction()->setEnabled(true);
     Model.NewGame();
     for (CellIndex i = 0; i < CellCount; ++i) {
         Board[i]->SetSelected(false);
         Board[i]->SetCode(Model.Code(i));
         Board[i]->MoveTo(Model.Position(i));
     }
-    Cancel_Move->SetEnabled(Model.UndoAvailable());
+    Cancel_Move->setEnabled(Model.UndoAvailable());
 }
 
 void TForm1::Cancel_MoveClick()
@@ -272,7 +342,7 @@ void TForm1::Cancel_MoveClick()
     Model.Undo();
     Board[move.SourceCell]->MoveTo(Model.Position(move.SourceCell));
     Board[move.TargetCell]->SetCode(Model.Code(move.TargetCell));
-    Cancel_Move->SetEnabled(Model.UndoAvailable());
+    Cancel_Move->setEnabled(Model.UndoAvailable());
 }
 
 void TForm1::PromptClick()
@@ -310,8 +380,8 @@ void TForm1::CheckSolved()
 {
     if (!GridFull(Model.Grid()))
         return;
-    Timer1->SetEnabled(true);
-    Cancel_Move->SetEnabled(Model.UndoAvailable());
+    keepRunning(Timer1);
+    Cancel_Move->setEnabled(Model.UndoAvailable());
 }
 
 // The celebration: the banner's frames, then shells and frames of fireworks.
@@ -323,19 +393,19 @@ void TForm1::Timer1Timer()
     DrawBanner(Canvas(), frame.Yellow);
     SetNotification(Layer(), BannerLine1, BannerLine2);
     if (frame.HandOver) {
-        Timer1->SetEnabled(false);
-        Help->SetEnabled(false);
+        Timer1->stop();
+        Help->menuAction()->setEnabled(false);
         PaintBox1->SetVisible(true);
-        ShellTimer->SetEnabled(true);
-        ShellTimer->SetInterval(timing::FirstLaunchWait);
+        keepRunning(ShellTimer);
+        setWait(ShellTimer, timing::FirstLaunchWait);
     }
 }
 
 void TForm1::ShellTimerTimer()
 {
     const int wait = Victory.ShellTick();
-    SalutTimer->SetEnabled(true);
-    ShellTimer->SetInterval(wait);
+    keepRunning(SalutTimer);
+    setWait(ShellTimer, wait);
 }
 
 void TForm1::SalutTimerTimer()

@@ -8,13 +8,16 @@
 #include "platform/Form.h"
 #include "platform/Image.h"
 #include "platform/ImageList.h"
-#include "platform/Menu.h"
-#include "platform/Timer.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QString>
+#include <QTimer>
 #include <array>
 #include <memory>
 
+class QKeyEvent;
 class TApplication;
 class TCard;
 
@@ -26,6 +29,8 @@ inline const QString DefaultCardStrip = QStringLiteral(":/art/cards.png");
 // their operations.
 class TForm1 : public TForm
 {
+    Q_OBJECT
+
 public:
     // cardStrip: where the card pictures are read from; tests point it
     // elsewhere.
@@ -33,25 +38,25 @@ public:
     ~TForm1() override;
 
     // Components, in the order the window declares them.
-    std::unique_ptr<TMainMenu> MainMenu1;
+    QMenuBar* MainMenu1;
     std::unique_ptr<TImageList> ImageList1;
-    TMenuItem* Game;
-    TMenuItem* New_game;
-    TMenuItem* Cancel_Move;
-    TMenuItem* Prompt;
-    TMenuItem* Exit;
-    TMenuItem* Help;
-    TMenuItem* Rules;
-    TMenuItem* Authors;
-    TMenuItem* N2;
-    TMenuItem* N3;
-    TMenuItem* N4;
+    QMenu* Game;
+    QAction* New_game;
+    QAction* Cancel_Move;
+    QAction* Prompt;
+    QAction* Exit;
+    QMenu* Help;
+    QAction* Rules;
+    QAction* Authors;
+    QAction* N2;
+    QAction* N3;
+    QAction* N4;
     QWidget* Panel1;
     TImage* Image1;
-    TTimer* Timer1;
-    TTimer* SalutTimer;
+    QTimer* Timer1;
+    QTimer* SalutTimer;
     TPaintBox* PaintBox1;
-    TTimer* ShellTimer;
+    QTimer* ShellTimer;
 
     // The game the board shows, and its 32 cells in index order.
     GameModel Model;
@@ -62,7 +67,8 @@ public:
     std::int32_t AboutTitleColour = TitleStartColour;
 
     void FormDestroy();
-    void FormKeyDown(std::uint16_t& key, TShiftState shift);
+    // A key no menu command took.
+    void FormKeyDown(QKeyEvent* event);
     void ExitClick();
     void RulesClick();
     void Image1Click();
@@ -87,6 +93,20 @@ public:
     // The About dialog.
     void AuthorsClick();
 
+    // The menu command whose shortcut is exactly this press, usable or not;
+    // nullptr if none.
+    QAction* MenuShortcut(QKeyCombination press) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Runs handler when command is chosen, only while the command's menu is
+    // available too: clicks and shortcuts cannot reach a command of an
+    // unavailable menu, but an assistive technology's press can.
+    void onChosen(QAction* command, void (TForm1::*handler)());
+    // A command can run: it and its menu are both available.
+    static bool usable(const QAction* command);
 };
 
 extern TForm1* Form1;

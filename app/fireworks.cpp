@@ -6,6 +6,9 @@
 #include "app/Unit1.h"
 #include "platform/Application.h"
 
+#include <QAction>
+#include <QTimer>
+
 #include <memory>
 
 int main(int argc, char** argv)
@@ -14,8 +17,8 @@ int main(int argc, char** argv)
     application.SetTitle(MainCaption);
     auto form = std::make_unique<TForm1>(&application);
     // What a clean full grid does.
-    form->Timer1->SetEnabled(true);
-    form->Cancel_Move->SetEnabled(false);
+    form->Timer1->start();
+    form->Cancel_Move->setEnabled(false);
     application.Run();
     return 0;
 }

@@ -25,15 +25,13 @@ TCard::TCard(CardCode code, CellIndex cell, const TImageList& strip, TForm& wind
 void TCard::SetCode(CardCode code)
 {
     TBitmap bitmap;
-    try {
-        if (code <= EmptySlot)
-            m_strip.GetBitmap(code, bitmap);
-        SetPicture(bitmap);
-    } catch (const EPlatformError&) {
+    if (code <= EmptySlot && !m_strip.GetBitmap(code, bitmap)) {
         ShowMessage(QStringLiteral("CAN`T OPEN! BIG TROUBLE :0"));
         // The program ends once control is back in the loop; this call
         // carries on as if the picture had been set.
         Application->Terminate();
+    } else {
+        SetPicture(bitmap);
     }
     m_code = code;
     describe();

@@ -12,7 +12,6 @@
 namespace
 {
 
-const char* const CaptionProperty = "pasyansAccessibleCaption";
 const char* const ShortcutProperty = "pasyansAccessibleShortcut";
 const char* const NotificationProperty = "pasyansNotification";
 
@@ -80,9 +79,8 @@ private:
     bool notification() const { return widget()->property(NotificationProperty).toBool(); }
 };
 
-// A menu command whose shortcut the menu shows after a tab in its text. The
-// toolkit's own interface would read the whole text as the name; this one
-// gives the caption as the name and the shortcut as the key binding.
+// A menu command with a shortcut, named by its caption, with the shortcut as
+// its key binding.
 class AccessibleMenuCommand : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:
@@ -103,7 +101,7 @@ public:
     {
         switch (t) {
         case QAccessible::Name:
-            return withoutMnemonic(m_action->property(CaptionProperty).toString());
+            return withoutMnemonic(m_action->text());
         case QAccessible::Accelerator:
             return shortcut();
         default:
@@ -162,12 +160,7 @@ private:
                 return owner;
         return nullptr;
     }
-    QString shortcut() const
-    {
-        return m_action->property(ShortcutProperty)
-            .value<QKeySequence>()
-            .toString(QKeySequence::NativeText);
-    }
+    QString shortcut() const { return m_action->shortcut().toString(QKeySequence::NativeText); }
     static QString withoutMnemonic(QString caption)
     {
         // "&&" stands for a literal ampersand.
@@ -184,7 +177,7 @@ QAccessibleInterface* makeInterface(const QString& className, QObject* object)
     // for under their toolkit class.
     if (className == QLatin1String("QWidget") && object->isWidgetType())
         return new AccessibleWidget(static_cast<QWidget*>(object));
-    if (className == QLatin1String("QAction") && object->property(CaptionProperty).isValid())
+    if (className == QLatin1String("QAction") && object->property(ShortcutProperty).isValid())
         return new AccessibleMenuCommand(static_cast<QAction*>(object));
     return nullptr;
 }
@@ -204,11 +197,10 @@ void InstallAccessibility()
     installedFor = application;
 }
 
-void ExposeMenuShortcut(QAction* action, const QString& caption, QKeyCombination shortcut)
+void ExposeMenuShortcut(QAction* action)
 {
     InstallAccessibility();
-    action->setProperty(CaptionProperty, caption);
-    action->setProperty(ShortcutProperty, QKeySequence(shortcut));
+    action->setProperty(ShortcutProperty, true);
 }
 
 void SetNotification(QWidget* widget, const QString& name, const QString& description)

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QAccessible>
-#include <QKeyCombination>
 #include <QString>
 
 class QAction;
@@ -36,9 +35,9 @@ protected:
 // stays: the game's controls call it before anything can ask for theirs.
 void InstallAccessibility();
 
-// A menu command whose shortcut the menu shows after its caption: it is
-// named by the caption alone and the shortcut becomes its key binding.
-void ExposeMenuShortcut(QAction* action, const QString& caption, QKeyCombination shortcut);
+// A menu command with a shortcut: it is named by its caption alone and the
+// shortcut becomes its key binding.
+void ExposeMenuShortcut(QAction* action);
 
 // Makes widget a notification of what it shows: it appears, with this name
 // and description, when the name stops being empty, and goes away when it

@@ -8,35 +8,8 @@
 
 TApplication* Application = nullptr;
 
-namespace
-{
-
-// Qt cannot unwind through its event loop, so errors that escape a handler
-// are caught where events are dispatched, shown, and the loop goes on.
-class GuardedApplication : public QApplication
-{
-public:
-    using QApplication::QApplication;
-
-    bool notify(QObject* receiver, QEvent* event) override
-    {
-        try {
-            return QApplication::notify(receiver, event);
-        } catch (const std::exception& error) {
-            if (Application)
-                Application->ShowException(error);
-        } catch (...) {
-            if (Application)
-                Application->ShowException(std::runtime_error("Unknown error"));
-        }
-        return false;
-    }
-};
-
-} // namespace
-
 TApplication::TApplication(int& argc, char** argv)
-    : m_app(std::make_unique<GuardedApplication>(argc, argv))
+    : m_app(std::make_unique<QApplication>(argc, argv))
 {
     Application = this;
 }

@@ -46,7 +46,7 @@ public:
 
     // The full path of the running program's file.
     QString ExeName() const;
-    // The standard error box for an error that escaped a handler.
+    // The standard error box for an error that ended the start-up.
     void ShowException(const std::exception& error);
 
 private:

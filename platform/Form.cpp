@@ -9,9 +9,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLayout>
-#include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
 #include <QThread>
@@ -218,12 +216,6 @@ void TForm::SetTop(int top)
     moveFrameTo(QPoint(Left(), top));
 }
 
-void TForm::SetMenu(TMainMenu* menu)
-{
-    m_menu = menu;
-    menu->BuildInto(menuBar());
-}
-
 void TForm::SetCursor(TCursor cursor)
 {
     m_cursor = cursor;
@@ -277,8 +269,6 @@ void TForm::ShowModal()
 
 bool TForm::event(QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && keyPress(static_cast<QKeyEvent*>(event)))
-        return true;
     if (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate ||
         event->type() == QEvent::UpdateRequest)
         settleFrame();
@@ -289,27 +279,6 @@ bool TForm::event(QEvent* event)
         minimumSize() == maximumSize())
         setWindowState(windowState() & ~Qt::WindowMaximized);
     return QMainWindow::event(event);
-}
-
-bool TForm::keyPress(QKeyEvent* event)
-{
-    const Qt::KeyboardModifiers mods =
-        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    const auto key = static_cast<Qt::Key>(event->key());
-    // A press equal to a shortcut belongs to the menu, usable item or not.
-    if (m_menu) {
-        if (TMenuItem* item = m_menu->FindShortCut(QKeyCombination(mods, key))) {
-            item->Click();
-            return true;
-        }
-    }
-    if (OnKeyDown) {
-        std::uint16_t code = VirtualKeyOf(key);
-        if (code != 0)
-            OnKeyDown(code, ShiftStateOf(mods, QGuiApplication::mouseButtons()));
-        return true;
-    }
-    return false;
 }
 
 void TForm::showEvent(QShowEvent* event)
@@ -353,47 +322,4 @@ void TPaintBox::SetVisible(bool visible)
     if (!visible && isVisible())
         EraseDrawingOver(this);
     setVisible(visible);
-}
-
-std::uint16_t VirtualKeyOf(int qtKey)
-{
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
-        return static_cast<std::uint16_t>(vk::F1 + (qtKey - Qt::Key_F1));
-    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
-        return static_cast<std::uint16_t>(qtKey);
-    switch (qtKey) {
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Tab:
-        return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Space:
-        return 32;
-    case Qt::Key_PageUp:
-        return 33;
-    case Qt::Key_PageDown:
-        return 34;
-    case Qt::Key_End:
-        return 35;
-    case Qt::Key_Home:
-        return 36;
-    case Qt::Key_Left:
-        return 37;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Right:
-        return 39;
-    case Qt::Key_Down:
-        return 40;
-    case Qt::Key_Insert:
-        return 45;
-    case Qt::Key_Delete:
-        return vk::Delete;
-    default:
-        return 0;
-    }
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "platform/Canvas.h"
-#include "platform/Menu.h"
 #include "platform/Types.h"
 
 #include <QMainWindow>
@@ -41,9 +40,6 @@ public:
     // Centre on the desktop the first time the window is shown.
     bool CentreOnDesktop = true;
 
-    void SetMenu(TMainMenu* menu);
-    TMainMenu* Menu() const { return m_menu; }
-
     void SetCursor(TCursor cursor);
     TCursor Cursor() const { return m_cursor; }
 
@@ -58,7 +54,6 @@ public:
     // the main window while it runs.
     void ShowModal();
 
-    std::function<void(std::uint16_t& key, TShiftState shift)> OnKeyDown;
     std::function<void()> OnClose;
 
 protected:
@@ -71,14 +66,12 @@ private:
     QWidget* m_client;
     TDrawingLayer* m_layer;
     std::unique_ptr<TCanvas> m_canvas;
-    TMainMenu* m_menu = nullptr;
     TCursor m_cursor = crDefault;
     bool m_shownOnce = false;
     class QEventLoop* m_modalLoop = nullptr;
     mutable bool m_frameAsked = false;
     mutable QMargins m_plannedFrame;
     bool m_frameSettled = false;
-    bool keyPress(class QKeyEvent* event);
     // The frame around the client area: as placed, or as it will be placed.
     QMargins outerMargins() const;
     // Puts the frame's top-left corner at p.
@@ -102,7 +95,3 @@ private:
     TForm* m_form;
     std::unique_ptr<TCanvas> m_canvas;
 };
-
-// Key code of the game's key handling for a toolkit key, 0 for keys it has
-// no code for.
-std::uint16_t VirtualKeyOf(int qtKey);

@@ -27,12 +27,10 @@ int TImageList::Count() const
     return columns * rows;
 }
 
-void TImageList::GetBitmap(int index, TBitmap& bitmap) const
+bool TImageList::GetBitmap(int index, TBitmap& bitmap) const
 {
-    if (m_strip.isNull())
-        throw EPlatformError("The picture strip is not usable");
-    if (index < 0 || index >= Count())
-        throw EPlatformError("Picture index out of range");
+    if (m_strip.isNull() || index < 0 || index >= Count())
+        return false;
     const int columns = static_cast<int>(m_strip.width() / m_ratio) / m_width;
     const QRect source(
         QPointF((index % columns) * m_width * m_ratio, (index / columns) * m_height * m_ratio)
@@ -69,4 +67,5 @@ void TImageList::GetBitmap(int index, TBitmap& bitmap) const
         }
     }
     bitmap.Assign(picture);
+    return true;
 }

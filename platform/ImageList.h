@@ -28,9 +28,9 @@ public:
 
     // Gives picture index over the background colour; the bitmap shares its
     // pixels with the strip or with other bitmaps of that picture until it
-    // is drawn on. An unusable strip or an index outside it is an
-    // EPlatformError.
-    void GetBitmap(int index, TBitmap& bitmap) const;
+    // is drawn on. False, and the bitmap untouched, for an unusable strip or
+    // an index outside it.
+    bool GetBitmap(int index, TBitmap& bitmap) const;
 
 private:
     int m_width;

@@ -4,11 +4,10 @@
 #include "core/Layout.h"
 
 #include <QColor>
-#include <QRect>
 #include <QFlags>
+#include <QRect>
 #include <Qt>
 #include <cstdint>
-#include <stdexcept>
 
 // Colour numbers as the game writes them: 0x00BBGGRR, red in the low byte.
 using TColor = std::int32_t;
@@ -85,21 +84,3 @@ inline TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButton
 
 // Pointer shapes the game asks for.
 enum TCursor : int { crDefault = 0, crDrag = -12, crHandPoint = -21 };
-
-// Key codes the game's key handling speaks in.
-namespace vk
-{
-constexpr std::uint16_t Delete = 46;
-constexpr std::uint16_t F1 = 112;
-constexpr std::uint16_t F2 = 113;
-constexpr std::uint16_t F10 = 121;
-} // namespace vk
-
-// A failure of the windowing layer (a picture that cannot be made, a bad
-// index); the game's handlers catch it where they must, the application's
-// loop shows it otherwise.
-class EPlatformError : public std::runtime_error
-{
-public:
-    using std::runtime_error::runtime_error;
-};

@@ -270,8 +270,8 @@ void TestAbout::dialogWindow()
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(!dialog->CentreOnDesktop);
-    QVERIFY(dialog->Timer1->Enabled());
-    QCOMPARE(dialog->Timer1->Interval(), 70);
+    QVERIFY(dialog->Timer1->isActive());
+    QCOMPARE(dialog->Timer1->interval(), 70);
     // This test program carries no version block: the label stays empty.
     QCOMPARE(dialog->LabelVer->Caption(), QString());
     QCOMPARE(dialog->AuthorLabel->Hint(), QStringLiteral("mail to: pasyans@example.org"));
@@ -404,7 +404,7 @@ void TestAbout::closeStopsTimerAndKeepsDialog()
     const std::int32_t colour = titleColour;
     QPointer<TAboutForm> alive(dialog.get());
     QVERIFY(dialog->close());
-    QVERIFY(!dialog->Timer1->Enabled());
+    QVERIFY(!dialog->Timer1->isActive());
     QVERIFY(!dialog->isVisible());
     QTest::qWait(150);
     QVERIFY(alive);
@@ -414,7 +414,7 @@ void TestAbout::closeStopsTimerAndKeepsDialog()
 void TestAbout::uncoveredTitleIsPlainGreen()
 {
     auto dialog = newDialog();
-    dialog->Timer1->SetEnabled(false);
+    dialog->Timer1->stop();
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     dialog->Timer1Timer();
@@ -452,7 +452,7 @@ void TestAbout::creditLabelPointer()
     QFETCH(bool, maroon);
     QFETCH(bool, showHint);
     auto dialog = newDialog();
-    dialog->Timer1->SetEnabled(false);
+    dialog->Timer1->stop();
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     const std::map<QString, QPoint> at = {

@@ -107,10 +107,8 @@ private:
     // Makes the dialog's timer stop after its next frame.
     static void stopAfterNextFrame(TAboutForm* dialog)
     {
-        dialog->Timer1->OnTimer = [dialog] {
-            dialog->Timer1Timer();
-            dialog->Timer1->SetEnabled(false);
-        };
+        QObject::connect(dialog->Timer1, &QTimer::timeout, dialog->Timer1, &QTimer::stop,
+                         Qt::SingleShotConnection);
     }
 };
 
@@ -153,12 +151,12 @@ void TestAboutX::withDialog(const std::function<void()>& open,
 void TestAboutX::openFromMenu()
 {
     QMenuBar* bar = m_form->menuBar();
-    QAction* help = m_form->Help->Action();
+    QAction* help = m_form->Help->menuAction();
     const QRect helpAt = bar->actionGeometry(help);
     xdisplay::Click(bar->mapToGlobal(helpAt.center()));
     QMenu* menu = help->menu();
     QVERIFY(xdisplay::WaitFor([menu] { return menu->isVisible(); }));
-    const QRect aboutAt = menu->actionGeometry(m_form->Authors->Action());
+    const QRect aboutAt = menu->actionGeometry(m_form->Authors);
     xdisplay::Click(menu->mapToGlobal(aboutAt.center()));
 }
 
@@ -190,7 +188,7 @@ void TestAboutX::opensCentred()
         moveMainWindow(to);
     const QRect main = xdisplay::WindowRect(m_form->winId());
     QRect opened;
-    withDialog([&] { byMenu ? openFromMenu() : m_form->Authors->Click(); },
+    withDialog([&] { byMenu ? openFromMenu() : m_form->Authors->trigger(); },
                [&](TAboutForm*) {
                    xdisplay::WaitFor([&] { return !(opened = mappedDialog()).isEmpty(); });
                });
@@ -249,8 +247,7 @@ void TestAboutX::titleAndVersion()
                 }
                 QCOMPARE(dialog->LabelVer->Caption(), QStringLiteral("Версия 1.1.0.7"));
                 // Run on a little, so that the next opening starts elsewhere.
-                dialog->Timer1->OnTimer = [dialog] { dialog->Timer1Timer(); };
-                dialog->Timer1->SetEnabled(true);
+                dialog->Timer1->start();
                 xdisplay::Settle(300);
             });
         if (QTest::currentTestFailed())
@@ -270,7 +267,7 @@ void TestAboutX::uncoveredTitleIsPlainGreen()
 {
     moveMainWindow(QPoint(300, 200));
     withDialog(
-        [&] { m_form->Authors->Click(); },
+        [&] { m_form->Authors->trigger(); },
         [&](TAboutForm* dialog) {
             stopAfterNextFrame(dialog);
             const std::int32_t base = m_form->AboutTitleColour;
@@ -306,7 +303,7 @@ void TestAboutX::creditHint()
     xdisplay::MoveTo(label);
     const QString hint = QStringLiteral("mail to: pasyans@example.org");
 
-    withDialog([&] { m_form->Authors->Click(); },
+    withDialog([&] { m_form->Authors->trigger(); },
                [&](TAboutForm* dialog) {
                    TLabel* credit = dialog->AuthorLabel;
                    QVERIFY(xdisplay::WaitFor([&] { return !mappedDialog().isEmpty(); }));

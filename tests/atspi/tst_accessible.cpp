@@ -30,11 +30,11 @@ QString nameOf(QObject* object)
 }
 
 // The interface a menu presents for one of its commands.
-QAccessibleInterface* menuCommand(TMenuItem* item)
+QAccessibleInterface* menuCommand(QAction* item)
 {
-    QAccessibleInterface* menu = accessible(item->Parent()->Action()->menu());
+    QAccessibleInterface* menu = accessible(item->parent());
     for (int i = 0; i < menu->childCount(); ++i)
-        if (menu->child(i)->object() == item->Action())
+        if (menu->child(i)->object() == item)
             return menu->child(i);
     return nullptr;
 }
@@ -298,11 +298,11 @@ private slots:
         QFETCH(QString, key);
         QFETCH(bool, enabled);
         GameFixture game;
-        const QMap<QString, TMenuItem*> items{{"New_game", game.form->New_game},
-                                              {"Cancel_Move", game.form->Cancel_Move},
-                                              {"Exit", game.form->Exit},
-                                              {"Prompt", game.form->Prompt},
-                                              {"Rules", game.form->Rules}};
+        const QMap<QString, QAction*> items{{"New_game", game.form->New_game},
+                                            {"Cancel_Move", game.form->Cancel_Move},
+                                            {"Exit", game.form->Exit},
+                                            {"Prompt", game.form->Prompt},
+                                            {"Rules", game.form->Rules}};
         QAccessibleInterface* command = menuCommand(items[item]);
         QVERIFY(command);
         QCOMPARE(command->role(), QAccessible::MenuItem);
@@ -329,7 +329,7 @@ private slots:
         // Unavailable, it does nothing.
         game.form->CardMouseDown(3, TMouseButton::mbLeft);
         game.form->CardMouseDown(16, TMouseButton::mbLeft);
-        game.form->Game->SetEnabled(false);
+        game.form->Game->menuAction()->setEnabled(false);
         menuCommand(game.form->Cancel_Move)
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
@@ -353,7 +353,7 @@ private slots:
         rules->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCoreApplication::sendPostedEvents();
         QVERIFY(!game.form->Image1->isVisible());
-        QVERIFY(game.form->Game->Enabled());
+        QVERIFY(game.form->Game->menuAction()->isEnabled());
     }
 
     void bannerIsAnnounced()
@@ -369,7 +369,7 @@ private slots:
                 actOn(HomeCellOf(card));
                 actOn(FirstGridCell + 4 * r + c);
             }
-        QVERIFY(game.form->Timer1->Enabled());
+        QVERIFY(game.form->Timer1->isActive());
         QTRY_VERIFY_WITH_TIMEOUT(!layer->state().invisible, 60000);
         QCOMPARE(layer->text(QAccessible::Name), BannerLine1);
         QCOMPARE(layer->text(QAccessible::Description), BannerLine2);
@@ -391,7 +391,7 @@ private slots:
             creditHint = accessible(AboutForm->AuthorLabel)->text(QAccessible::Description);
             AboutForm->close();
         });
-        game.form->Authors->Click();
+        game.form->Authors->trigger();
         QCOMPARE(window, QString("О пасьянсе"));
         QVERIFY(!description.isEmpty());
         QCOMPARE(emblem, QString("Эмблема пасьянса"));

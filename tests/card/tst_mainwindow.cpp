@@ -34,24 +34,28 @@ private slots:
 
         // The menu tree, in display order, with its shortcuts.
         QStringList captions;
-        for (const auto& menu : f.MainMenu1->Items()) {
-            captions << menu->Caption();
-            for (const auto& item : menu->Items())
-                captions << "  " + item->Action()->text();
+        for (const QAction* menu : f.MainMenu1->actions()) {
+            captions << menu->text();
+            for (const QAction* item : menu->menu()->actions())
+                captions << "  " + item->text() +
+                                (item->shortcut().isEmpty()
+                                     ? QString()
+                                     : "\t" + item->shortcut().toString(QKeySequence::NativeText));
         }
         QCOMPARE(captions, QStringList({"Игра", "  Новая игра\tF2", "  ", "  Отменить ход\tDel",
                                         "  Раздать с &подсказкой", "  ", "  Выход\tF10", "Справка",
                                         "  Правила игры", "  ", "  О пасьянсе"}));
-        QVERIFY(f.N3->IsSeparator() && f.N2->IsSeparator() && f.N4->IsSeparator());
-        QVERIFY(!f.Cancel_Move->Enabled());
-        for (TMenuItem* item : {f.Game, f.New_game, f.Prompt, f.Exit, f.Help, f.Rules, f.Authors})
-            QVERIFY(item->Enabled());
+        QVERIFY(f.N3->isSeparator() && f.N2->isSeparator() && f.N4->isSeparator());
+        QVERIFY(!f.Cancel_Move->isEnabled());
+        for (const QAction* item : {f.Game->menuAction(), f.New_game, f.Prompt, f.Exit,
+                                    f.Help->menuAction(), f.Rules, f.Authors})
+            QVERIFY(item->isEnabled());
 
         // Timers and hidden components.
-        QVERIFY(!f.Timer1->Enabled() && !f.SalutTimer->Enabled() && !f.ShellTimer->Enabled());
-        QCOMPARE(f.Timer1->Interval(), 300);
-        QCOMPARE(f.SalutTimer->Interval(), 30);
-        QCOMPARE(f.ShellTimer->Interval(), 1500);
+        QVERIFY(!f.Timer1->isActive() && !f.SalutTimer->isActive() && !f.ShellTimer->isActive());
+        QCOMPARE(f.Timer1->interval(), 300);
+        QCOMPARE(f.SalutTimer->interval(), 30);
+        QCOMPARE(f.ShellTimer->interval(), 1500);
         QCOMPARE(f.PaintBox1->geometry(), QRect(0, 56, 255, 403));
         QVERIFY(f.PaintBox1->isHidden());
         QCOMPARE(f.Panel1->geometry(), QRect(276, 0, 89, 81));
@@ -137,14 +141,14 @@ private slots:
     {
         GameFixture game;
         // Right and middle presses change nothing, not even undo.
-        game.form->Cancel_Move->SetEnabled(true);
+        game.form->Cancel_Move->setEnabled(true);
         QTest::mousePress(Form1->Board[3], Qt::RightButton, {}, QPoint(30, 30));
         QTest::mousePress(Form1->Board[3], Qt::MiddleButton, {}, QPoint(30, 30));
-        QVERIFY(game.form->Cancel_Move->Enabled());
+        QVERIFY(game.form->Cancel_Move->isEnabled());
         QCOMPARE(Form1->Model.SelectedCell(), -1);
         QTest::mousePress(Form1->Board[3], Qt::LeftButton, {}, QPoint(30, 30));
         QCOMPARE(Form1->Model.SelectedCell(), 3);
-        QVERIFY(!game.form->Cancel_Move->Enabled());
+        QVERIFY(!game.form->Cancel_Move->isEnabled());
     }
 
     void rulesPictureCoversTheClientAreaBeneathTheDrawingLayer()

@@ -128,7 +128,7 @@ class TestCelebration : public QObject
     QRect helpOnTheBar()
     {
         QMenuBar* bar = form().menuBar();
-        const QRect r = bar->actionGeometry(form().Help->Action());
+        const QRect r = bar->actionGeometry(form().Help->menuAction());
         return QRect(bar->mapToGlobal(r.topLeft()), r.size());
     }
 
@@ -150,10 +150,10 @@ class TestCelebration : public QObject
         Press(Left);
         Release(Left);
         Settle();
-        QVERIFY(form().Timer1->Enabled());
+        QVERIFY(form().Timer1->isActive());
     }
 
-    void choose(TMenuItem* menu, TMenuItem* item) { QVERIFY(ChooseMenuItem(form(), menu, item)); }
+    void choose(QMenu* menu, QAction* item) { QVERIFY(ChooseMenuItem(form(), menu, item)); }
 
     bool shotsTaken(int count)
     {
@@ -182,7 +182,7 @@ class TestCelebration : public QObject
             QCOMPARE(countColour(t.shot, BannerOverHand, other), 0);
             QCOMPARE(t.shot.copy(BannerStrip), withBanner(under, colour).copy(BannerStrip));
         }
-        QCOMPARE(form().Timer1->Interval(), BannerInterval);
+        QCOMPARE(form().Timer1->interval(), BannerInterval);
         // The system the fireworks start from is empty, and the next win
         // blinks from the first frame again.
         QCOMPARE(ticks.last().particles, std::size_t(0));
@@ -284,24 +284,24 @@ private slots:
         Settle(100);
         startShot = shotClient();
         ticks.clear();
-        auto banner = form().Timer1->OnTimer;
-        form().Timer1->OnTimer = [this, banner] {
+        disconnect(form().Timer1, &QTimer::timeout, &form(), nullptr);
+        connect(form().Timer1, &QTimer::timeout, &form(), [this] {
             Tick t;
             t.counterBefore = Form1->Victory.BlinkCounter();
-            banner();
+            form().Timer1Timer();
             t.at = sinceWin.elapsed();
             t.counterAfter = Form1->Victory.BlinkCounter();
-            t.handedOver = !form().Timer1->Enabled();
+            t.handedOver = !form().Timer1->isActive();
             t.particles = form().Victory.Particles().Sparks.size() + form().Victory.Particles().Shells.size();
             ticks << t;
             const qsizetype i = ticks.size() - 1;
             QTimer::singleShot(GrabDelay, &form(), [this, i] { ticks[i].shot = shotClient(); });
-        };
+        });
         fireworks.clear();
         fireworksToWatch = 0;
         lastFireworks.reset();
-        auto salut = form().SalutTimer->OnTimer;
-        form().SalutTimer->OnTimer = [this, salut] {
+        disconnect(form().SalutTimer, &QTimer::timeout, &form(), nullptr);
+        connect(form().SalutTimer, &QTimer::timeout, &form(), [this] {
             // The previous frame has been on the screen for a whole interval.
             if (fireworksToWatch > 0 && lastFireworks) {
                 lastFireworks->shot = Grab(
@@ -311,8 +311,8 @@ private slots:
             }
             lastFireworks =
                 FireworksFrame{form().Victory.Particles().Sparks, form().Victory.Particles().Shells, {}};
-            salut();
-        };
+            form().SalutTimerTimer();
+        });
     }
     void cleanup()
     {
@@ -338,21 +338,21 @@ private slots:
             checkBanner(won);
             if (QTest::currentTestFailed())
                 return;
-            QVERIFY(!form().Help->Action()->isEnabled());
+            QVERIFY(!form().Help->menuAction()->isEnabled());
             QVERIFY(Grab(helpOnTheBar()) != helpAvailable);
             QVERIFY(form().PaintBox1->isVisible());
             checkFireworks();
             if (QTest::currentTestFailed())
                 return;
-            QVERIFY(form().SalutTimer->Enabled() && form().ShellTimer->Enabled());
+            QVERIFY(form().SalutTimer->isActive() && form().ShellTimer->isActive());
             // The last frame stays above the fireworks.
             QCOMPARE(shotClient().copy(BannerStrip), withBanner(won, Yellow).copy(BannerStrip));
 
             Key(XK_F2);
             QVERIFY(!form().PaintBox1->isVisible());
-            QVERIFY(!form().SalutTimer->Enabled() && !form().ShellTimer->Enabled());
+            QVERIFY(!form().SalutTimer->isActive() && !form().ShellTimer->isActive());
             QVERIFY(form().Victory.Particles().Sparks.empty() && form().Victory.Particles().Shells.empty());
-            QVERIFY(form().Help->Action()->isEnabled());
+            QVERIFY(form().Help->menuAction()->isEnabled());
             Settle(200);
             QCOMPARE(shotClient(), startShot);
             QCOMPARE(Grab(helpOnTheBar()), helpAvailable);
@@ -365,14 +365,14 @@ private slots:
         QVERIFY(WaitFor([this] { return shotsTaken(3); }));
         Key(XK_F2);
         const qsizetype frames = ticks.size();
-        QVERIFY(!form().Timer1->Enabled());
+        QVERIFY(!form().Timer1->isActive());
         QCOMPARE(Form1->Victory.BlinkCounter(), 0);
         Settle(BannerFrames * BannerInterval + 500);
         QCOMPARE(ticks.size(), frames);
-        QVERIFY(!form().ShellTimer->Enabled() && !form().SalutTimer->Enabled());
+        QVERIFY(!form().ShellTimer->isActive() && !form().SalutTimer->isActive());
         QVERIFY(!form().PaintBox1->isVisible());
         QVERIFY(form().Victory.Particles().Sparks.empty() && form().Victory.Particles().Shells.empty());
-        QVERIFY(form().Help->Action()->isEnabled());
+        QVERIFY(form().Help->menuAction()->isEnabled());
         QCOMPARE(shotClient(), startShot);
     }
 
@@ -405,15 +405,15 @@ private slots:
     {
         QFETCH(bool, closeBox);
         // The banner as a win starts it, sped up to its hand-over.
-        form().Timer1->SetInterval(10);
-        form().Timer1->SetEnabled(true);
+        form().Timer1->setInterval(10);
+        form().Timer1->start();
         QVERIFY(WaitFor(
             [this] {
-                return form().SalutTimer->Enabled() && !form().Victory.Particles().Sparks.empty();
+                return form().SalutTimer->isActive() && !form().Victory.Particles().Sparks.empty();
             },
             5000));
         Settle(1000);
-        QVERIFY(form().SalutTimer->Enabled() && form().ShellTimer->Enabled());
+        QVERIFY(form().SalutTimer->isActive() && form().ShellTimer->isActive());
         if (closeBox) {
             // As the program runs: the loop ends when the window closes, and
             // the window goes after it.

@@ -12,11 +12,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -34,6 +36,33 @@ QImage inverted(QImage image)
 }
 
 const QRgb Green = qRgb(0, 128, 0);
+
+// Counts the presses of one key that reach a window's key handler: those no
+// menu shortcut took.
+class HandlerKeys : public QObject
+{
+public:
+    HandlerKeys(TForm1& form, Qt::Key key) : m_form(form), m_key(key)
+    {
+        form.installEventFilter(this);
+    }
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_form && event->type() == QEvent::KeyPress) {
+            auto* press = static_cast<QKeyEvent*>(event);
+            if (press->key() == m_key && !m_form.MenuShortcut(press->keyCombination()))
+                ++Count;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TForm1& m_form;
+    Qt::Key m_key;
+};
 
 } // namespace
 
@@ -62,7 +91,7 @@ class TestGame : public QObject
         Click(game->CellPoint(grid));
     }
 
-    void choose(TMenuItem* menu, TMenuItem* item) { QVERIFY(ChooseMenuItem(form(), menu, item)); }
+    void choose(QMenu* menu, QAction* item) { QVERIFY(ChooseMenuItem(form(), menu, item)); }
 
     bool atStart()
     {
@@ -113,9 +142,9 @@ private slots:
             const CellPosition p = HomePositions[i];
             QCOMPARE(screen.copy(p.Left, p.Top, layout::CardWidth, layout::CardHeight), StripPicture(EmptySlot));
         }
-        QVERIFY(!form().Cancel_Move->Action()->isEnabled());
-        QVERIFY(!form().Timer1->Enabled() && !form().ShellTimer->Enabled() &&
-                !form().SalutTimer->Enabled());
+        QVERIFY(!form().Cancel_Move->isEnabled());
+        QVERIFY(!form().Timer1->isActive() && !form().ShellTimer->isActive() &&
+                !form().SalutTimer->isActive());
     }
 
     void placeThenUndoByDelete()
@@ -128,7 +157,7 @@ private slots:
         QImage bare(35, 96, QImage::Format_RGB32);
         bare.fill(Green);
         QCOMPARE(shotCell(QPoint(15, 15), 35), bare);
-        QVERIFY(form().Cancel_Move->Enabled());
+        QVERIFY(form().Cancel_Move->isEnabled());
         QCOMPARE(Form1->Model.SelectedCell(), -1);
         QCOMPARE(form().Cursor(), crHandPoint); // the last shape set: over the empty slot
 
@@ -137,7 +166,7 @@ private slots:
         QCOMPARE(int(Form1->Board[21]->Code()), int(EmptySlot));
         QCOMPARE(shotCell(21), StripPicture(EmptySlot));
         QCOMPARE(shotCell(QPoint(15, 15), 35), StripPicture(0).copy(0, 0, 35, 96));
-        QVERIFY(!form().Cancel_Move->Enabled());
+        QVERIFY(!form().Cancel_Move->isEnabled());
         // A second undo has nothing to do.
         Key(XK_Delete);
         QVERIFY(atStart());
@@ -194,7 +223,7 @@ private slots:
         QCOMPARE(int(Form1->Board[16]->Code()), 0);
         QCOMPARE(int(Form1->Board[17]->Code()), 1);
         QCOMPARE(int(Form1->Board[18]->Code()), 2);
-        QVERIFY(form().Cancel_Move->Enabled());
+        QVERIFY(form().Cancel_Move->isEnabled());
         // One pair flashed at the second card, two at the third: four steps each.
         QCOMPARE(sleeps.size(), 12);
     }
@@ -213,7 +242,7 @@ private slots:
         QVERIFY(atStart());
         QVERIFY(answerer.captions.isEmpty());
         QCOMPARE(shotCell(16), StripPicture(EmptySlot));
-        QVERIFY(!form().Cancel_Move->Enabled());
+        QVERIFY(!form().Cancel_Move->isEnabled());
     }
 
     void aCompleteCleanGridStartsTheBanner()
@@ -224,8 +253,8 @@ private slots:
         QCOMPARE(Form1->Model.ConflictCount(), 0);
         QVERIFY(answerer.captions.isEmpty());
         QVERIFY(sleeps.isEmpty());
-        QVERIFY(form().Timer1->Enabled());
-        QVERIFY(!form().Cancel_Move->Enabled());
+        QVERIFY(form().Timer1->isActive());
+        QVERIFY(!form().Cancel_Move->isEnabled());
         // Every hand card lies under the grid cell showing it.
         for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g) {
             const CellIndex hand = HomeCellOf(Form1->Board[g]->Code());
@@ -251,7 +280,7 @@ private slots:
         place(7, 17); // whatever came before is replaced
         SetRandomSource([set] { return 4 * 1000 + set; });
         choose(form().Game, form().Prompt);
-        QVERIFY(!form().Cancel_Move->Enabled());
+        QVERIFY(!form().Cancel_Move->isEnabled());
         const QImage screen = shotClient();
         int cards = 0;
         for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g)
@@ -270,26 +299,16 @@ private slots:
 
     void f2AloneStartsExactlyOneNewGame()
     {
-        int byMenu = 0, byHandler = 0;
-        auto menuCommand = form().New_game->OnClick;
-        form().New_game->OnClick = [&] {
-            ++byMenu;
-            menuCommand();
-        };
-        auto handler = form().OnKeyDown;
-        form().OnKeyDown = [&](std::uint16_t& key, TShiftState s) {
-            if (key == vk::F2)
-                ++byHandler;
-            handler(key, s);
-        };
+        QSignalSpy byMenu(form().New_game, &QAction::triggered);
+        HandlerKeys byHandler(form(), Qt::Key_F2);
         place(9, 30);
         Key(XK_F2);
-        QCOMPARE(byMenu, 1);
-        QCOMPARE(byHandler, 0);
+        QCOMPARE(byMenu.count(), 1);
+        QCOMPARE(byHandler.Count, 0);
         QVERIFY(atStart());
         Key(XK_F2, {XK_Control_L});
-        QCOMPARE(byMenu, 1);
-        QCOMPARE(byHandler, 1);
+        QCOMPARE(byMenu.count(), 1);
+        QCOMPARE(byHandler.Count, 1);
     }
 
     void rulesPictureCoversTheWindowUntilClicked()
@@ -297,7 +316,7 @@ private slots:
         place(6, 26);
         choose(form().Help, form().Rules);
         QVERIFY(form().Image1->isVisible());
-        QVERIFY(!form().Game->Action()->isEnabled());
+        QVERIFY(!form().Game->menuAction()->isEnabled());
         QImage rules = form().Image1->Picture().Image().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shotClient(), rules.copy(0, 0, 602, 459));
 
@@ -305,7 +324,7 @@ private slots:
         for (unsigned long key : {XK_F2, XK_F10, XK_Delete})
             Key(key);
         QCOMPARE(Form1->Board[26]->Code(), InitialDeal[6]);
-        QVERIFY(form().Cancel_Move->Enabled());
+        QVERIFY(form().Cancel_Move->isEnabled());
         QVERIFY(!Application->Terminated());
         // With a modifier F2 reaches the key handler: a new game behind the picture.
         Key(XK_F2, {XK_Shift_L});
@@ -317,7 +336,7 @@ private slots:
         choose(form().Help, form().Rules);
         Click(game->CellPoint(3));
         QVERIFY(!form().Image1->isVisible());
-        QVERIFY(form().Game->Action()->isEnabled());
+        QVERIFY(form().Game->menuAction()->isEnabled());
         QCOMPARE(Form1->Model.SelectedCell(), -1);
         QCOMPARE(shotCell(19), StripPicture(EmptySlot));
     }
@@ -376,7 +395,7 @@ private slots:
         QCOMPARE(Form1->Model.SelectedCell(), -1);
         QCOMPARE(int(Form1->Board[16]->Code()), 0);
         QCOMPARE(int(Form1->Board[17]->Code()), 1);
-        QVERIFY(form().Cancel_Move->Enabled());
+        QVERIFY(form().Cancel_Move->isEnabled());
         QCOMPARE(shotCell(16), StripPicture(0));
         QCOMPARE(shotCell(17), StripPicture(1));
         // Once the check is over, clicks work again.

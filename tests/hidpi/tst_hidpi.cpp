@@ -135,8 +135,8 @@ private slots:
                 form().SalutTimerTimer();
         }
         // A launch starts the timers; the frame compared is the last drawn here.
-        form().ShellTimer->SetEnabled(false);
-        form().SalutTimer->SetEnabled(false);
+        form().ShellTimer->stop();
+        form().SalutTimer->stop();
         QVERIFY(!form().Victory.Particles().Sparks.empty());
         const auto* layer = dynamic_cast<const TDrawingLayer*>(form().Layer());
         QVERIFY(layer);
@@ -186,11 +186,11 @@ private slots:
     void rulesPictureIsSharp()
     {
         QMenuBar* bar = form().menuBar();
-        Click(onScreen(bar, bar->actionGeometry(form().Help->Action()).center()));
-        QMenu* popup = form().Help->Action()->menu();
+        Click(onScreen(bar, bar->actionGeometry(form().Help->menuAction()).center()));
+        QMenu* popup = form().Help->menuAction()->menu();
         QVERIFY(WaitFor([popup] { return popup->isVisible(); }));
         Settle(100);
-        Click(onScreen(popup, popup->actionGeometry(form().Rules->Action()).center()));
+        Click(onScreen(popup, popup->actionGeometry(form().Rules).center()));
         QVERIFY(WaitFor([this] { return form().Image1->isVisible(); }));
         Settle(100);
         const QRect client = onScreen(form().Client());
@@ -212,7 +212,7 @@ private slots:
             AboutForm->close();
         });
         poll.start(5);
-        form().Authors->Click();
+        form().Authors->trigger();
         QCOMPARE(shot, art("emblem@2x.png"));
     }
 

@@ -1,47 +1,58 @@
 // SPDX-License-Identifier: MIT
-// How key presses are shared between the menu's shortcuts and the window's
-// key handler.
-#include "TestMain.h"
-#include "QuietOffscreen.h"
-#include "platform/Application.h"
-#include "platform/Form.h"
-#include "platform/Menu.h"
+// How key presses are shared between the main window's menu shortcuts and
+// its key handler.
+#include "GameFixture.h"
 
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
+
+namespace
+{
+
+// Stands in for the window's key handler where it would act: records the
+// presses that reach it and keeps them from the window. The menu's own
+// shortcuts, plain F2, Delete and F10, are let through to the window, which
+// must give them to nothing but the menu.
+class HandlerStandIn : public QObject
+{
+public:
+    explicit HandlerStandIn(TForm1& form) : m_form(form) { form.installEventFilter(this); }
+    QList<int> Keys;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != &m_form || event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        auto* press = static_cast<QKeyEvent*>(event);
+        const bool plain =
+            !(press->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+        const bool menuKey =
+            plain && (press->key() == Qt::Key_F2 || press->key() == Qt::Key_Delete ||
+                      press->key() == Qt::Key_F10);
+        if (menuKey || press->key() == Qt::Key_Shift || press->key() == Qt::Key_Control ||
+            press->key() == Qt::Key_Alt)
+            return false;
+        Keys.append(press->key());
+        return true;
+    }
+
+private:
+    TForm1& m_form;
+};
+
+} // namespace
 
 class TestKeys : public QObject
 {
     Q_OBJECT
 
-    struct Window {
-        TForm form;
-        TMainMenu menu;
-        TMenuItem* game;
-        TMenuItem* newGame;
-        TMenuItem* undo;
-        TMenuItem* exit;
-        int newGames = 0, undos = 0, exits = 0;
-        QList<std::uint16_t> handled;
-
-        Window()
-        {
-            game = menu.Add(std::make_unique<TMenuItem>("Игра"));
-            newGame =
-                game->Add(std::make_unique<TMenuItem>("Новая игра", QKeyCombination(Qt::Key_F2)));
-            undo = game->Add(
-                std::make_unique<TMenuItem>("Отменить ход", QKeyCombination(Qt::Key_Delete)));
-            exit = game->Add(std::make_unique<TMenuItem>("Выход", QKeyCombination(Qt::Key_F10)));
-            newGame->OnClick = [this] { ++newGames; };
-            undo->OnClick = [this] { ++undos; };
-            exit->OnClick = [this] { ++exits; };
-            form.SetClientSize(200, 100);
-            form.SetMenu(&menu);
-            form.OnKeyDown = [this](std::uint16_t& key, TShiftState) { handled.append(key); };
-        }
-    };
-
 private slots:
     void initTestCase() { QuietOffscreenPlatform(); }
+
     void pressesGoToTheMenuOrTheHandler_data()
     {
         QTest::addColumn<int>("key");
@@ -55,26 +66,22 @@ private slots:
 
         const int none = Qt::NoModifier, shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier,
                   alt = Qt::AltModifier;
-        QTest::newRow("F2 alone") << int(Qt::Key_F2) << none << true << true << 1 << 0 << 0 << 0;
-        QTest::newRow("F10 alone") << int(Qt::Key_F10) << none << true << true << 0 << 0 << 1 << 0;
-        QTest::newRow("Delete alone")
-            << int(Qt::Key_Delete) << none << true << true << 0 << 1 << 0 << 0;
+        const int f2 = Qt::Key_F2, f3 = Qt::Key_F3, f10 = Qt::Key_F10, del = Qt::Key_Delete;
+        QTest::newRow("F2 alone") << f2 << none << true << true << 1 << 0 << 0 << 0;
+        QTest::newRow("F10 alone") << f10 << none << true << true << 0 << 0 << 1 << 0;
+        QTest::newRow("Delete alone") << del << none << true << true << 0 << 1 << 0 << 0;
         QTest::newRow("Delete, item unavailable")
-            << int(Qt::Key_Delete) << none << true << false << 0 << 0 << 0 << 0;
-        QTest::newRow("F2, menu unavailable")
-            << int(Qt::Key_F2) << none << false << true << 0 << 0 << 0 << 0;
-        QTest::newRow("F10, menu unavailable")
-            << int(Qt::Key_F10) << none << false << true << 0 << 0 << 0 << 0;
+            << del << none << true << false << 0 << 0 << 0 << 0;
+        QTest::newRow("F2, menu unavailable") << f2 << none << false << true << 0 << 0 << 0 << 0;
+        QTest::newRow("F10, menu unavailable") << f10 << none << false << true << 0 << 0 << 0 << 0;
         QTest::newRow("Delete, menu unavailable")
-            << int(Qt::Key_Delete) << none << false << true << 0 << 0 << 0 << 0;
-        QTest::newRow("Shift+F2") << int(Qt::Key_F2) << shift << true << true << 0 << 0 << 0 << 113;
+            << del << none << false << true << 0 << 0 << 0 << 0;
+        QTest::newRow("Shift+F2") << f2 << shift << true << true << 0 << 0 << 0 << f2;
         QTest::newRow("Ctrl+F2, menu unavailable")
-            << int(Qt::Key_F2) << ctrl << false << true << 0 << 0 << 0 << 113;
-        QTest::newRow("Alt+F10") << int(Qt::Key_F10) << alt << true << true << 0 << 0 << 0 << 121;
-        QTest::newRow("Shift+Delete")
-            << int(Qt::Key_Delete) << shift << true << true << 0 << 0 << 0 << 46;
-        QTest::newRow("another key")
-            << int(Qt::Key_F3) << none << true << true << 0 << 0 << 0 << 114;
+            << f2 << ctrl << false << true << 0 << 0 << 0 << f2;
+        QTest::newRow("Alt+F10") << f10 << alt << true << true << 0 << 0 << 0 << f10;
+        QTest::newRow("Shift+Delete") << del << shift << true << true << 0 << 0 << 0 << del;
+        QTest::newRow("another key") << f3 << none << true << true << 0 << 0 << 0 << f3;
     }
     void pressesGoToTheMenuOrTheHandler()
     {
@@ -87,33 +94,47 @@ private slots:
         QFETCH(int, exits);
         QFETCH(int, handlerKey);
 
-        Window w;
-        w.game->SetEnabled(gameAvailable);
-        w.undo->SetEnabled(undoAvailable);
-        w.form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w.form));
-        QTest::keyClick(&w.form, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        GameFixture game;
+        TForm1& form = *game.form;
+        // The commands are counted, not run.
+        for (QAction* command : {form.New_game, form.Cancel_Move, form.Exit})
+            disconnect(command, &QAction::triggered, &form, nullptr);
+        QSignalSpy newGame(form.New_game, &QAction::triggered);
+        QSignalSpy undo(form.Cancel_Move, &QAction::triggered);
+        QSignalSpy exit(form.Exit, &QAction::triggered);
+        HandlerStandIn handler(form);
+        // A press given to the handler after all would deal afresh (F2) or end
+        // the program (F10): neither may happen.
+        form.CardMouseDown(3, TMouseButton::mbLeft);
+        form.Game->menuAction()->setEnabled(gameAvailable);
+        form.Cancel_Move->setEnabled(undoAvailable);
+        QTest::keyClick(&form, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
-        QCOMPARE(w.newGames, newGames);
-        QCOMPARE(w.undos, undos);
-        QCOMPARE(w.exits, exits);
-        QCOMPARE(w.handled.size(), handlerKey ? 1 : 0);
-        if (handlerKey)
-            QCOMPARE(int(w.handled.first()), handlerKey);
+        QCOMPARE(newGame.count(), newGames);
+        QCOMPARE(undo.count(), undos);
+        QCOMPARE(exit.count(), exits);
+        QCOMPARE(handler.Keys, handlerKey ? QList<int>{handlerKey} : QList<int>{});
+        QCOMPARE(form.Model.SelectedCell(), 3);
+        QVERIFY(!Application->Terminated());
     }
 
     void menuShowsShortcutsAndGreysUnavailableItems()
     {
-        Window w;
-        w.undo->SetEnabled(false);
-        QCOMPARE(w.newGame->Action()->text(), QString("Новая игра\tF2"));
-        QCOMPARE(w.undo->Action()->text(), QString("Отменить ход\tDel"));
-        QVERIFY(!w.undo->Action()->isEnabled());
-        w.game->SetEnabled(false);
-        QVERIFY(!w.game->Action()->isEnabled());
-        QVERIFY(!w.newGame->Usable());
-        w.newGame->Click();
-        QCOMPARE(w.newGames, 0);
+        GameFixture game;
+        TForm1& form = *game.form;
+        form.Cancel_Move->setEnabled(false);
+        QCOMPARE(form.New_game->text(), QString("Новая игра"));
+        QCOMPARE(form.New_game->shortcut().toString(QKeySequence::NativeText), QString("F2"));
+        QCOMPARE(form.Cancel_Move->shortcut().toString(QKeySequence::NativeText), QString("Del"));
+        QVERIFY(!form.Cancel_Move->isEnabled());
+        // A command of an unavailable menu does nothing, however it is chosen.
+        form.CardMouseDown(3, TMouseButton::mbLeft);
+        form.Game->menuAction()->setEnabled(false);
+        form.New_game->trigger();
+        QCOMPARE(form.Model.SelectedCell(), 3);
+        form.Game->menuAction()->setEnabled(true);
+        form.New_game->trigger();
+        QCOMPARE(form.Model.SelectedCell(), -1);
     }
 };
 

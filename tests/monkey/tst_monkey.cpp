@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -179,10 +180,10 @@ class Monkey : public QObject
     {
         return global(QPoint(pick(0, layout::ClientWidth - 1), pick(0, layout::ClientHeight - 1)));
     }
-    QPoint barPoint(TMenuItem* menu)
+    QPoint barPoint(QMenu* menu)
     {
         QMenuBar* bar = form().menuBar();
-        const QRect r = bar->actionGeometry(menu->Action());
+        const QRect r = bar->actionGeometry(menu->menuAction());
         return bar->mapToGlobal(
             QPoint(pick(r.left() + 2, r.right() - 2), pick(r.top() + 2, r.bottom() - 2)));
     }
@@ -237,7 +238,7 @@ class Monkey : public QObject
             s.places[i] = Form1->Board[i]->Position();
         }
         s.selected = Form1->Model.SelectedCell();
-        s.undo = game->form->Cancel_Move->Enabled();
+        s.undo = game->form->Cancel_Move->isEnabled();
         s.rules = game->form->Image1->isVisible();
         return s;
     }
@@ -355,7 +356,7 @@ class Monkey : public QObject
     // Opens a menu with a click on the bar and, mostly, chooses in it.
     void menu()
     {
-        TMenuItem* top = chance(0.5) ? form().Game : form().Help;
+        QMenu* top = chance(0.5) ? form().Game : form().Help;
         const QPoint at = barPoint(top);
         note(QStringLiteral("click %1 on the bar").arg(top == form().Game ? "Game" : "Help"));
         click(at);
@@ -427,7 +428,7 @@ class Monkey : public QObject
                                    (sym == XK_F2 || sym == XK_F10);
         const bool known = cleanForKeys() && !consoleSwitch;
         const Snapshot before = snapshot();
-        const bool gameUsable = form().Game->Enabled();
+        const bool gameUsable = form().Game->menuAction()->isEnabled();
         const int requestsBefore = terminateRequests;
         for (unsigned long m : mods)
             rawinput::Key(m, true);
@@ -460,7 +461,7 @@ class Monkey : public QObject
             // The keypad's Delete (Num Lock off) is the same key to the game.
             const CellIndex source = Form1->Model.LastMove().SourceCell, target = Form1->Model.LastMove().TargetCell;
             if (!atHome(source) || Form1->Board[target]->Code() != EmptySlot ||
-                form().Cancel_Move->Enabled())
+                form().Cancel_Move->isEnabled())
                 wrong = QStringLiteral("did not undo the last placement");
         } else if (sym != XK_F2 && snapshot() != before && !QApplication::activePopupWidget()) {
             wrong = QStringLiteral("changed the board");
@@ -476,7 +477,7 @@ class Monkey : public QObject
             rawinput::Tap(XK_Escape);
             rawinput::Sync();
         }
-        const bool plain = form().Game->Enabled() && chance(0.5);
+        const bool plain = form().Game->menuAction()->isEnabled() && chance(0.5);
         note(plain ? QStringLiteral("reset: F2") : QStringLiteral("reset: Shift+F2"));
         if (plain)
             rawinput::Tap(XK_F2);
@@ -507,7 +508,7 @@ class Monkey : public QObject
             click(game->CellPoint(HomeCellOf(SolutionCard(g))));
             click(game->CellPoint(g));
         }
-        if (!form().Timer1->Enabled() || Form1->Model.ConflictCount() != 0) {
+        if (!form().Timer1->isActive() || Form1->Model.ConflictCount() != 0) {
             failures << report(QStringLiteral("a whole correct solution did not start the banner"));
             return;
         }
@@ -563,7 +564,7 @@ class Monkey : public QObject
     {
         ++events;
         // While a celebration runs, wait for it more often.
-        const bool celebrating = form().Timer1->Enabled() || form().ShellTimer->Enabled();
+        const bool celebrating = form().Timer1->isActive() || form().ShellTimer->isActive();
         std::vector<double> weights;
         for (const Kind& k : kinds)
             weights.push_back(k.weight);
@@ -622,8 +623,8 @@ class Monkey : public QObject
             break;
         case 5: {
             QMenuBar* bar = form().menuBar();
-            TMenuItem* top = (hookRng() & 1) ? form().Game : form().Help;
-            rawinput::Move(bar->mapToGlobal(bar->actionGeometry(top->Action()).center()));
+            QMenu* top = (hookRng() & 1) ? form().Game : form().Help;
+            rawinput::Move(bar->mapToGlobal(bar->actionGeometry(top->menuAction()).center()));
             rawinput::Button(xdisplay::Left, true);
             rawinput::Button(xdisplay::Left, false);
             what = QStringLiteral("click on the bar");
@@ -799,20 +800,21 @@ class Monkey : public QObject
             everSelected = true;
         if (everSelected && form().Cursor() == crDefault)
             return QStringLiteral("the pointer went back to the arrow");
-        if (form().Cancel_Move->Enabled() != Form1->Model.UndoAvailable())
+        if (form().Cancel_Move->isEnabled() != Form1->Model.UndoAvailable())
             return QStringLiteral("the Undo item does not follow the game");
-        if (form().Game->Enabled() == form().Image1->isVisible())
+        if (form().Game->menuAction()->isEnabled() == form().Image1->isVisible())
             return QStringLiteral("Game menu availability does not follow the rules picture");
         const bool fireworks = form().PaintBox1->isVisible();
-        if (form().Help->Enabled() == fireworks || form().ShellTimer->Enabled() != fireworks)
+        if (form().Help->menuAction()->isEnabled() == fireworks ||
+            form().ShellTimer->isActive() != fireworks)
             return QStringLiteral("Help menu, fireworks area and shell timer disagree");
         const GridCodes grid = Form1->Model.Grid();
         const bool solved = GridFull(grid) && ScanConflicts(grid).empty();
-        const bool celebrating = form().Timer1->Enabled() || fireworks;
+        const bool celebrating = form().Timer1->isActive() || fireworks;
         if (solved != celebrating)
             return solved ? QStringLiteral("a solved grid without a celebration")
                           : QStringLiteral("a celebration without a solved grid");
-        if (celebrating && form().Cancel_Move->Enabled())
+        if (celebrating && form().Cancel_Move->isEnabled())
             return QStringLiteral("the winning move can be undone");
         // No cell left inverted: every picture is the strip's picture of its code.
         for (CellIndex i = 0; i < CellCount; ++i) {
@@ -829,7 +831,7 @@ class Monkey : public QObject
     // What the screen shows where nothing covers the cells.
     QString screenMismatch()
     {
-        const bool banner = form().Timer1->Enabled();
+        const bool banner = form().Timer1->isActive();
         const bool fireworks = form().PaintBox1->isVisible();
         if (form().Image1->isVisible() || banner)
             return {};
@@ -865,7 +867,7 @@ class Monkey : public QObject
     void checkAfterBurst()
     {
         ++bursts;
-        if (form().Timer1->Enabled())
+        if (form().Timer1->isActive())
             ++banners;
         if (form().PaintBox1->isVisible())
             ++fireworksSeen;
@@ -883,6 +885,20 @@ class Monkey : public QObject
         if (!screen.isEmpty())
             QFAIL(qPrintable(report(screen)));
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("\n----\n"))));
+    }
+
+protected:
+    // F10 with modifiers reaches the window's key handler, which would quit.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (game && watched == &form() && event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_F10 && !form().MenuShortcut(key->keyCombination())) {
+                ++terminateRequests;
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
     }
 
 private slots:
@@ -927,30 +943,15 @@ private slots:
             strip[c] = rgb(b.Image());
         }
 
-        // Quitting is recorded, not done: the run goes on.
-        form().Exit->OnClick = [this] { ++terminateRequests; };
-        auto handler = form().OnKeyDown;
-        form().OnKeyDown = [this, handler](std::uint16_t& key, TShiftState shift) {
-            if (key == vk::F10)
-                ++terminateRequests;
-            else
-                handler(key, shift);
-        };
-        auto rules = form().Rules->OnClick;
-        form().Rules->OnClick = [this, rules] {
-            ++rulesShown;
-            rules();
-        };
-        auto prompt = form().Prompt->OnClick;
-        form().Prompt->OnClick = [this, prompt] {
-            ++hinted;
-            prompt();
-        };
-        auto newGame = form().New_game->OnClick;
-        form().New_game->OnClick = [this, newGame] {
-            ++newGames;
-            newGame();
-        };
+        // Quitting is recorded, not done: the run goes on. The menu's command
+        // is taken off the window, and the window's key handler is stood in
+        // for where it would quit (eventFilter).
+        disconnect(form().Exit, &QAction::triggered, &form(), nullptr);
+        connect(form().Exit, &QAction::triggered, this, [this] { ++terminateRequests; });
+        form().installEventFilter(this);
+        connect(form().Rules, &QAction::triggered, this, [this] { ++rulesShown; });
+        connect(form().Prompt, &QAction::triggered, this, [this] { ++hinted; });
+        connect(form().New_game, &QAction::triggered, this, [this] { ++newGames; });
 
         connect(&modalPoll, &QTimer::timeout, this, &Monkey::pollModal);
         modalPoll.start(5);

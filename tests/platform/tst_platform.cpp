@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: MIT
-// What the game expects of the application object, its timers and sleeps.
-#include "MessageBoxes.h"
+// What the game expects of the application object, its drawing and sleeps.
 #include "TestMain.h"
 #include "QuietOffscreen.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
 #include "core/Sleep.h"
-#include "platform/Timer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,7 +13,6 @@
 #include <QTest>
 #include <QTimer>
 #include <array>
-#include <stdexcept>
 
 namespace
 {
@@ -51,47 +48,6 @@ class TestPlatform : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QuietOffscreenPlatform(); }
-
-    void errorEscapingAHandlerIsShownAndTheLoopGoesOn()
-    {
-        MessageBoxAccepter boxes;
-        TTimer failing(nullptr, 1);
-        int ticks = 0;
-        failing.OnTimer = [&] {
-            if (++ticks == 1)
-                throw std::runtime_error("the handler failed");
-        };
-        failing.SetEnabled(true);
-        QVERIFY(QTest::qWaitFor([&] { return ticks >= 3; }, 3000));
-        QCOMPARE(boxes.Texts, QStringList{"the handler failed"});
-    }
-
-    void aNewIntervalRestartsTheWaitAndEnablingTwiceDoesNot()
-    {
-        TTimer timer(nullptr, 600);
-        QElapsedTimer clock;
-        qint64 firedAt = -1;
-        timer.OnTimer = [&] {
-            if (firedAt < 0)
-                firedAt = clock.elapsed();
-        };
-        clock.start();
-        timer.SetEnabled(true);
-        QTest::qWait(300);
-        timer.SetEnabled(true); // no restart: still due at 600 ms, not 900
-        QVERIFY(QTest::qWaitFor([&] { return firedAt >= 0; }, 3000));
-        QVERIFY2(firedAt < 800, qPrintable(QString::number(firedAt)));
-
-        firedAt = -1;
-        clock.restart();
-        timer.SetInterval(1); // a running timer starts its wait afresh
-        QVERIFY(QTest::qWaitFor([&] { return firedAt >= 0; }, 2000));
-        QVERIFY2(firedAt < 400, qPrintable(QString::number(firedAt)));
-        timer.SetEnabled(false);
-        firedAt = -1;
-        QTest::qWait(50);
-        QCOMPARE(firedAt, -1);
-    }
 
     void sleepsCanBeObservedAndShortened()
     {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "XDisplay.h"
+#include "app/Unit1.h"
 #include "platform/Form.h"
-#include "platform/Menu.h"
 
 #include <QAction>
 #include <QMenu>
@@ -12,14 +12,14 @@
 
 // Opens a menu on the window's bar and chooses one of its items, both with
 // real clicks; returns once the menu has closed.
-inline bool ChooseMenuItem(TForm& form, TMenuItem* menu, TMenuItem* item)
+inline bool ChooseMenuItem(TForm& form, QMenu* menu, QAction* item)
 {
     QMenuBar* bar = form.menuBar();
-    xdisplay::Click(bar->mapToGlobal(bar->actionGeometry(menu->Action()).center()));
-    QMenu* popup = menu->Action()->menu();
+    xdisplay::Click(bar->mapToGlobal(bar->actionGeometry(menu->menuAction()).center()));
+    QMenu* popup = menu;
     if (!xdisplay::WaitFor([popup] { return popup->isVisible(); }))
         return false;
     xdisplay::Settle(100);
-    xdisplay::Click(popup->mapToGlobal(popup->actionGeometry(item->Action()).center()));
+    xdisplay::Click(popup->mapToGlobal(popup->actionGeometry(item).center()));
     return xdisplay::WaitFor([popup] { return !popup->isVisible(); });
 }

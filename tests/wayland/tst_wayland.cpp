@@ -191,11 +191,11 @@ class TestWayland : public QObject
         return xdisplay::WaitFor([&] { return Form1->Board[grid]->Code() == card; }, 20000);
     }
     // A menu command chosen with two real clicks.
-    bool choose(TMenuItem* menu, TMenuItem* item)
+    bool choose(QMenu* menu, QAction* item)
     {
         QMenuBar* bar = game->form->menuBar();
-        press(onScreen(bar->mapToGlobal(bar->actionGeometry(menu->Action()).center())));
-        QMenu* popup = menu->Action()->menu();
+        press(onScreen(bar->mapToGlobal(bar->actionGeometry(menu->menuAction()).center())));
+        QMenu* popup = menu;
         if (!xdisplay::WaitFor([popup] { return popup->isVisible(); }, 10000))
             return false;
         // Shown once the compositor has it: its last item, clear of the
@@ -203,7 +203,7 @@ class TestWayland : public QObject
         const QRect last = popup->actionGeometry(popup->actions().last());
         if (!waitToSee(grabbed(popup).copy(last)))
             return false;
-        click(onScreen(popup->mapToGlobal(popup->actionGeometry(item->Action()).center())));
+        click(onScreen(popup->mapToGlobal(popup->actionGeometry(item).center())));
         return xdisplay::WaitFor([popup] { return !popup->isVisible(); }, 10000);
     }
 
@@ -386,7 +386,7 @@ private slots:
     {
         for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g)
             QVERIFY(place(HomeCellOf(solutionCard(g)), g));
-        QVERIFY(game->form->Timer1->Enabled() || game->form->ShellTimer->Enabled());
+        QVERIFY(game->form->Timer1->isActive() || game->form->ShellTimer->isActive());
         // The banner's letters, red or yellow, over the emptied hand.
         const QRect banner(0, 0, 250, 56);
         QVERIFY2(xdisplay::WaitFor(

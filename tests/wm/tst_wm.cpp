@@ -157,7 +157,7 @@ private slots:
         if (byMenu)
             QVERIFY(ChooseMenuItem(form, form.Help, form.Authors));
         else
-            form.Authors->Click();
+            form.Authors->trigger();
         poll.stop();
         QVERIFY2(ran, "the dialog did not open");
         QVERIFY2(centred,
