@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <QWindow>
 
 #include <utility>
 
@@ -32,6 +33,10 @@ namespace
 const QString RuleMessage = QStringLiteral(
     "В пасьянсе не допускается совпадения мастей или значений карт по вертикали и горизонтали!");
 const QString RuleCaption = QStringLiteral("Ошибка!");
+
+// Where the banner's lines lie: the strip above the fireworks, which paint
+// over whatever of the second line reaches into their area.
+const QRect BannerArea(0, 0, layout::ClientWidth, layout::FireworksArea.Top);
 
 // The largest a desktop shows a window's own icon, in logical pixels: task
 // bars and switchers. Views bigger than that (docks, launchers) take the
@@ -323,6 +328,7 @@ void TForm1::New_gameClick()
     // the fireworks after it cannot run over the fresh deal.
     Timer1->stop();
     Victory.Reset();
+    m_lastBannerFrameShown = false;
     SetNotification(Layer(), {}, {});
     Help->menuAction()->setEnabled(true);
     Model.NewGame();
@@ -394,11 +400,31 @@ void TForm1::Timer1Timer()
     SetNotification(Layer(), BannerLine1, BannerLine2);
     if (frame.HandOver) {
         Timer1->stop();
+        // The last frame stays until the window is next repainted, as
+        // drawing on the screen would; the toolkit itself only copies back
+        // what it keeps of an uncovered window, so it is told.
+        m_lastBannerFrameShown = true;
+        if (QWindow* window = windowHandle())
+            window->installEventFilter(this);
         Help->menuAction()->setEnabled(false);
         PaintBox1->SetVisible(true);
         keepRunning(ShellTimer);
         setWait(ShellTimer, timing::FirstLaunchWait);
     }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    // Seen before the toolkit handles the exposure, so that it paints the
+    // wiped strip instead of copying back the frame.
+    if (event->type() == QEvent::Expose && watched == windowHandle() &&
+        windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        if (m_lastBannerFrameShown)
+            EraseDrawing(BannerArea);
+        m_lastBannerFrameShown = false;
+    }
+    return TForm::eventFilter(watched, event);
 }
 
 void TForm1::ShellTimerTimer()

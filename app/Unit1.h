@@ -99,6 +99,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Runs handler when command is chosen, only while the command's menu is
@@ -107,6 +108,9 @@ private:
     void onChosen(QAction* command, void (TForm1::*handler)());
     // A command can run: it and its menu are both available.
     static bool usable(const QAction* command);
+    // The banner's last frame is on the window, to be wiped when the window
+    // system next has the window repainted.
+    bool m_lastBannerFrameShown = false;
 };
 
 extern TForm1* Form1;

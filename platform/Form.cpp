@@ -238,6 +238,11 @@ void TForm::RepaintNow()
     m_client->repaint();
 }
 
+void TForm::EraseDrawing(const QRect& area)
+{
+    m_layer->Erase(area);
+}
+
 TCanvas& TForm::Canvas()
 {
     if (!m_canvas)

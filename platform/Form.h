@@ -47,6 +47,9 @@ public:
     // whatever was drawn on the canvas layer.
     void RepaintNow();
     TCanvas& Canvas();
+    // Wipes what the canvases drew in area, in client coordinates, and
+    // paints what lies beneath.
+    void EraseDrawing(const QRect& area);
     // The widget holding what the canvases drew, above every control.
     QWidget* Layer() const;
 
@@ -87,6 +90,9 @@ class TPaintBox : public QWidget
 public:
     TPaintBox(TForm* form, const QRect& bounds);
     TCanvas& Canvas();
+    // Wipes what the canvases drew in area, in client coordinates, and
+    // paints what lies beneath.
+    void EraseDrawing(const QRect& area);
     int Width() const { return width(); }
     int Height() const { return height(); }
     void SetVisible(bool visible);

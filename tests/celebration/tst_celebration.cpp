@@ -359,6 +359,29 @@ private slots:
         }
     }
 
+    // The last frame stays after the hand-over until the window is next
+    // repainted: covering and uncovering the window wipes it for good.
+    void lastFrameGoesWithTheNextRepaint()
+    {
+        win();
+        const QImage won = shotClient();
+        const QImage lastFrame = withBanner(won, Yellow).copy(BannerStrip);
+        QVERIFY(WaitFor([&] {
+            return form().SalutTimer->isActive() && shotClient().copy(BannerStrip) == lastFrame;
+        }, 6000));
+        {
+            QWidget cover(nullptr, Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
+            cover.setGeometry(game->ClientRect());
+            cover.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&cover));
+        }
+        QVERIFY(WaitFor([&] { return shotClient().copy(BannerStrip) == won.copy(BannerStrip); }));
+        // Frames of fireworks later, it is still gone.
+        fireworksToWatch = 5;
+        QVERIFY(WaitFor([this] { return fireworks.size() >= 5; }, 5000));
+        QCOMPARE(shotClient().copy(BannerStrip), won.copy(BannerStrip));
+    }
+
     void newGameDuringTheBannerEndsIt()
     {
         win();
