@@ -25,6 +25,15 @@ add_custom_command(
 add_custom_target(pasyans_changelog ALL DEPENDS ${changelog_gz})
 install(FILES ${changelog_gz} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# A stripped install also drops the compilers' .comment notes, as Debian's own
+# strip step does; plain strip keeps them.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/games/pasyans\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pasyans)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
