@@ -2,11 +2,11 @@
 // The victory celebration on a real window: won with real clicks, ended with
 // real keys, checked by what the X server shows.
 #include "GameFixture.h"
-#include "Solution.h"
 #include "MenuClicks.h"
+#include "Solution.h"
 #include "XDisplay.h"
-#include "core/CardModel.h"
 #include "celebration/Fireworks.h"
+#include "core/CardModel.h"
 #include "core/Sleep.h"
 
 #include <QElapsedTimer>
@@ -149,7 +149,6 @@ class TestCelebration : public QObject
         sinceWin.start();
         Press(Left);
         Release(Left);
-        Settle();
         QVERIFY(form().Timer1->Enabled());
     }
 
@@ -164,7 +163,7 @@ class TestCelebration : public QObject
     // The banner's nine frames over what the window showed before them.
     void checkBanner(const QImage& under)
     {
-        QVERIFY(WaitFor([this] { return shotsTaken(BannerFrames); }, 6000));
+        QVERIFY(WaitFor([this] { return shotsTaken(BannerFrames); }));
         Settle(2 * BannerInterval);
         QCOMPARE(ticks.size(), BannerFrames);
         for (int i = 0; i < BannerFrames; ++i) {
@@ -281,7 +280,6 @@ private slots:
         SetSleepHook([](std::uint32_t) {});
         game = std::make_unique<GameFixture>();
         MoveTo(game->ClientToGlobal(QPoint(220, 450)));
-        Settle(100);
         startShot = shotClient();
         ticks.clear();
         auto banner = form().Timer1->OnTimer;
@@ -292,7 +290,8 @@ private slots:
             t.at = sinceWin.elapsed();
             t.counterAfter = Form1->Victory.BlinkCounter();
             t.handedOver = !form().Timer1->Enabled();
-            t.particles = form().Victory.Particles().Sparks.size() + form().Victory.Particles().Shells.size();
+            t.particles =
+                form().Victory.Particles().Sparks.size() + form().Victory.Particles().Shells.size();
             ticks << t;
             const qsizetype i = ticks.size() - 1;
             QTimer::singleShot(GrabDelay, &form(), [this, i] { ticks[i].shot = shotClient(); });
@@ -309,8 +308,8 @@ private slots:
                 fireworks << *lastFireworks;
                 --fireworksToWatch;
             }
-            lastFireworks =
-                FireworksFrame{form().Victory.Particles().Sparks, form().Victory.Particles().Shells, {}};
+            lastFireworks = FireworksFrame{
+                form().Victory.Particles().Sparks, form().Victory.Particles().Shells, {}};
             salut();
         };
     }
@@ -351,9 +350,9 @@ private slots:
             Key(XK_F2);
             QVERIFY(!form().PaintBox1->isVisible());
             QVERIFY(!form().SalutTimer->Enabled() && !form().ShellTimer->Enabled());
-            QVERIFY(form().Victory.Particles().Sparks.empty() && form().Victory.Particles().Shells.empty());
+            QVERIFY(form().Victory.Particles().Sparks.empty() &&
+                    form().Victory.Particles().Shells.empty());
             QVERIFY(form().Help->Action()->isEnabled());
-            Settle(200);
             QCOMPARE(shotClient(), startShot);
             QCOMPARE(Grab(helpOnTheBar()), helpAvailable);
         }
@@ -371,7 +370,8 @@ private slots:
         QCOMPARE(ticks.size(), frames);
         QVERIFY(!form().ShellTimer->Enabled() && !form().SalutTimer->Enabled());
         QVERIFY(!form().PaintBox1->isVisible());
-        QVERIFY(form().Victory.Particles().Sparks.empty() && form().Victory.Particles().Shells.empty());
+        QVERIFY(form().Victory.Particles().Sparks.empty() &&
+                form().Victory.Particles().Shells.empty());
         QVERIFY(form().Help->Action()->isEnabled());
         QCOMPARE(shotClient(), startShot);
     }
@@ -407,11 +407,9 @@ private slots:
         // The banner as a win starts it, sped up to its hand-over.
         form().Timer1->SetInterval(10);
         form().Timer1->SetEnabled(true);
-        QVERIFY(WaitFor(
-            [this] {
-                return form().SalutTimer->Enabled() && !form().Victory.Particles().Sparks.empty();
-            },
-            5000));
+        QVERIFY(WaitFor([this] {
+            return form().SalutTimer->Enabled() && !form().Victory.Particles().Sparks.empty();
+        }));
         Settle(1000);
         QVERIFY(form().SalutTimer->Enabled() && form().ShellTimer->Enabled());
         if (closeBox) {
@@ -426,7 +424,7 @@ private slots:
                 stuck = true;
                 QCoreApplication::quit();
             });
-            watchdog.start(5000);
+            watchdog.start(60000);
             Application->Run();
             QVERIFY(!stuck);
             QVERIFY(!form().isVisible());

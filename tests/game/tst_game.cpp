@@ -161,7 +161,6 @@ private slots:
         Press(Left);
         MoveTo(game->CellPoint(22));
         Release(Left);
-        Settle();
         QCOMPARE(Form1->Model.SelectedCell(), 2);
         QCOMPARE(int(Form1->Board[22]->Code()), int(EmptySlot));
         // A card already on the grid drops the selection.

@@ -11,15 +11,14 @@
 #include <QTest>
 
 // Opens a menu on the window's bar and chooses one of its items, both with
-// real clicks; returns once the menu has closed.
+// real clicks; returns once the choice has been handled.
 inline bool ChooseMenuItem(TForm& form, TMenuItem* menu, TMenuItem* item)
 {
     QMenuBar* bar = form.menuBar();
     xdisplay::Click(bar->mapToGlobal(bar->actionGeometry(menu->Action()).center()));
     QMenu* popup = menu->Action()->menu();
-    if (!xdisplay::WaitFor([popup] { return popup->isVisible(); }))
+    if (!popup->isVisible())
         return false;
-    xdisplay::Settle(100);
     xdisplay::Click(popup->mapToGlobal(popup->actionGeometry(item->Action()).center()));
-    return xdisplay::WaitFor([popup] { return !popup->isVisible(); });
+    return !popup->isVisible();
 }
