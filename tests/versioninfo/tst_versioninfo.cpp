@@ -43,8 +43,8 @@ QString toQString(const std::optional<std::string>& s)
     return s ? QString::fromStdString(*s) : QString();
 }
 
-const Translation kRussian{0x0419, 0x04E3};
-const Translation kEnglish{0x0409, 0x04B0};
+const Translation Russian{0x0419, 0x04E3};
+const Translation English{0x0409, 0x04B0};
 
 // CompanyName comes first so that damage to it hides FileVersion behind it.
 std::vector<std::pair<std::string, std::string>> standardStrings(const std::string& fileVersion)
@@ -62,7 +62,7 @@ std::vector<unsigned char> block(const std::vector<StringTable>& tables,
 
 std::vector<unsigned char> standardBlock()
 {
-    return block({{kRussian, standardStrings("1.1.0.7")}}, {kRussian});
+    return block({{Russian, standardStrings("1.1.0.7")}}, {Russian});
 }
 
 QByteArray bytes(const std::vector<unsigned char>& v)
@@ -273,19 +273,19 @@ void TestVersionInfo::blocks_data()
     QTest::newRow("standard") << bytes(good) << "1.1.0.7";
     QTest::newRow("first translation has no FileVersion")
         << bytes(block(
-               {{kEnglish, {{"ProductName", "Pasyans"}}}, {kRussian, standardStrings("1.1.0.7")}},
-               {kEnglish, kRussian}))
+               {{English, {{"ProductName", "Pasyans"}}}, {Russian, standardStrings("1.1.0.7")}},
+               {English, Russian}))
         << QString();
     QTest::newRow("second translation listed second")
-        << bytes(block({{kEnglish, standardStrings("9.9")}, {kRussian, standardStrings("1.1.0.7")}},
-                       {kRussian, kEnglish}))
+        << bytes(block({{English, standardStrings("9.9")}, {Russian, standardStrings("1.1.0.7")}},
+                       {Russian, English}))
         << "1.1.0.7";
     QTest::newRow("no table for the translation")
-        << bytes(block({{kEnglish, standardStrings("1.1.0.7")}}, {kRussian})) << QString();
+        << bytes(block({{English, standardStrings("1.1.0.7")}}, {Russian})) << QString();
     QTest::newRow("no translation")
-        << bytes(block({{kRussian, standardStrings("1.1.0.7")}}, {})) << QString();
+        << bytes(block({{Russian, standardStrings("1.1.0.7")}}, {})) << QString();
     QTest::newRow("non-ASCII version text")
-        << bytes(block({{kRussian, standardStrings("1.1.0.7 бета 🂡")}}, {kRussian}))
+        << bytes(block({{Russian, standardStrings("1.1.0.7 бета 🂡")}}, {Russian}))
         << "1.1.0.7 бета 🂡";
 
     struct Patch {
