@@ -11,14 +11,16 @@
 #include <QTest>
 
 // Opens a menu on the window's bar and chooses one of its items, both with
-// real clicks; returns once the choice has been handled.
+// real clicks; returns once the menu has closed. The menu is waited for, not
+// taken as open once the click is handled: a window manager may hold a click
+// on a window it frames until it has looked at it.
 inline bool ChooseMenuItem(TForm& form, TMenuItem* menu, TMenuItem* item)
 {
     QMenuBar* bar = form.menuBar();
     xdisplay::Click(bar->mapToGlobal(bar->actionGeometry(menu->Action()).center()));
     QMenu* popup = menu->Action()->menu();
-    if (!popup->isVisible())
+    if (!xdisplay::WaitFor([popup] { return popup->isVisible(); }))
         return false;
     xdisplay::Click(popup->mapToGlobal(popup->actionGeometry(item->Action()).center()));
-    return !popup->isVisible();
+    return xdisplay::WaitFor([popup] { return !popup->isVisible(); });
 }

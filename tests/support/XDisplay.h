@@ -38,7 +38,10 @@ QString KeyName(unsigned long keysym);
 // what that changed. A marker sent after the input comes back through the
 // server on the program's own connection behind it; the wait runs the event
 // loop until the marker is seen. A handler that opens a modal loop holds the
-// wait until that loop ends. Only a hang fails it.
+// wait until that loop ends. Only a hang fails it. A window manager that
+// takes clicks on the windows it frames first (a synchronous grab) may let a
+// press through only after the marker: under one, wait on what the click
+// does.
 void Handled();
 // Brings the screen up to date: the paints this program owes are made and
 // the server has put them on the screen.
