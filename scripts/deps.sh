@@ -18,12 +18,13 @@ play="build-essential cmake qt6-base-dev libgl-dev libx11-dev libxcb1-dev
 # use; clang and its runtime for the fuzzers; Google Benchmark; the Wayland
 # compositors with Qt's Wayland plugin and the input and screenshot tools; a
 # window manager; the accessibility bus with its Python bindings; and what
-# builds, checks and reads the Debian package and its manual page.
+# builds, checks and reads the Debian package and its manual page; the
+# formatter whose layout the sources are checked against.
 test="libxtst-dev xvfb x11-utils binutils
   clang libclang-rt-14-dev libbenchmark-dev
   weston qt6-wayland sway wtype grim openbox
   at-spi2-core python3-pyatspi dbus
-  dpkg-dev lintian appstream desktop-file-utils man-db"
+  dpkg-dev lintian appstream desktop-file-utils man-db clang-format"
 
 case "${1:-}" in
 play) packages=$play ;;
