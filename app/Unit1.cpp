@@ -12,6 +12,7 @@
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
+#include "platform/TimerWait.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -82,21 +83,6 @@ QTimer* timer(QObject* owner, int interval)
     t->setTimerType(Qt::PreciseTimer);
     t->setInterval(interval);
     return t;
-}
-
-// Starts a timer that is not running; one already running keeps its beat.
-void keepRunning(QTimer* t)
-{
-    if (!t->isActive())
-        t->start();
-}
-
-// Gives a timer a new interval; a running one starts its wait afresh, unless
-// the interval is the one it has.
-void setWait(QTimer* t, int interval)
-{
-    if (t->interval() != interval)
-        t->setInterval(interval);
 }
 
 MouseButton modelButton(TMouseButton button)
@@ -386,7 +372,7 @@ void TForm1::CheckSolved()
 {
     if (!GridFull(Model.Grid()))
         return;
-    keepRunning(Timer1);
+    KeepRunning(Timer1);
     Cancel_Move->setEnabled(Model.UndoAvailable());
 }
 
@@ -408,8 +394,8 @@ void TForm1::Timer1Timer()
             window->installEventFilter(this);
         Help->menuAction()->setEnabled(false);
         PaintBox1->SetVisible(true);
-        keepRunning(ShellTimer);
-        setWait(ShellTimer, timing::FirstLaunchWait);
+        KeepRunning(ShellTimer);
+        SetWait(ShellTimer, timing::FirstLaunchWait);
     }
 }
 
@@ -430,8 +416,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 void TForm1::ShellTimerTimer()
 {
     const int wait = Victory.ShellTick();
-    keepRunning(SalutTimer);
-    setWait(ShellTimer, wait);
+    KeepRunning(SalutTimer);
+    SetWait(ShellTimer, wait);
 }
 
 void TForm1::SalutTimerTimer()

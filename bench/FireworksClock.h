@@ -35,5 +35,5 @@ private:
 
     int m_now = 0;
     int m_nextLaunch = timing::FirstLaunchWait; // the shell timer's first tick after the hand-over
-    int m_nextFrame = -1; // the frame timer is off until the first launch
+    int m_nextFrame = -1;                       // the frame timer is off until the first launch
 };

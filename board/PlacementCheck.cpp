@@ -18,5 +18,6 @@ void FlashStepOn(TCard& card)
 {
     InvertCell(card.PictureCanvas());
     Application->ProcessMessages();
+    Application->WaitForScreen();
     Sleep(timing::FlashStep);
 }

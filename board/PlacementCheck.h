@@ -10,5 +10,6 @@ class TCard;
 void InvertCell(TCanvas& canvas);
 
 // One step of a clashing pair's flash: the cell's picture inverted (or put
-// back), the change painted, then a pause in which nothing is dispatched.
+// back), the change painted and on the screen, then a pause in which nothing
+// is dispatched.
 void FlashStepOn(TCard& card);

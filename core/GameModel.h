@@ -20,11 +20,11 @@ struct LastMoveRecord {
 // What a press on a cell did, for the window to show.
 struct PressResult {
     enum Kind {
-        Ignored,   // another button, a check running, or nothing to do
-        Selected,  // a hand card is selected now; undo is unavailable
-        Held,      // a hand card pressed while one is selected: selection kept, undo unavailable
-        Dropped,   // the selection was dropped
-        Placed,    // the selected card went onto an empty slot and was checked
+        Ignored,  // another button, a check running, or nothing to do
+        Selected, // a hand card is selected now; undo is unavailable
+        Held,     // a hand card pressed while one is selected: selection kept, undo unavailable
+        Dropped,  // the selection was dropped
+        Placed,   // the selected card went onto an empty slot and was checked
     };
     // What a placement leads to once its pairs have flashed.
     enum Answer { Nothing, Message, Restart };

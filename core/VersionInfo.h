@@ -3,11 +3,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
-// The program's version resource. On Linux the version-information block
-// lives in the executable's ELF section ".pasyans_version", put there at
-// build time; these calls find it by name and look values up inside it.
+// The program's version resource, under the names of the platform calls the
+// About dialog's lookup is written in. On Linux the version-information block
+// lives in the executable's ELF section versionblock::SectionName, put there
+// at build time; the work is done by core/VersionBlock.h.
 
 // The byte size GetFileVersionInfoA needs for the file's version block, or 0
 // if the file has none or cannot be read. *handle (if given) is set to 0.
@@ -34,27 +34,3 @@ inline constexpr std::uint32_t GMEM_ZEROINIT = 0x0040;
 void* GlobalAlloc(std::uint32_t flags, std::size_t bytes);
 // Returns nullptr on success, as the platform's call does.
 void* GlobalFree(void* block);
-
-// The parts underneath, for the tests and the fuzzers.
-namespace versioninfo
-{
-
-inline constexpr char kSectionName[] = ".pasyans_version";
-// Larger sections are not version blocks of ours and are not read.
-inline constexpr std::size_t kMaxSectionSize = 64 * 1024;
-
-// The raw version block (the VS_VERSION_INFO node, trailing section padding
-// cut off) of an ELF image held in memory or in a file; empty if none.
-std::vector<unsigned char> BlockFromElfImage(const unsigned char* data, std::size_t size);
-std::vector<unsigned char> BlockFromElfFile(const char* path);
-
-// The length of a well-formed root node at the start of raw, or 0.
-std::size_t RootLength(const unsigned char* raw, std::size_t size);
-
-// The size GetFileVersionInfoA needs for a raw block of rawSize bytes, and
-// the filling it does; FillBlock fails if raw has no well-formed root or
-// the block is too small.
-std::uint32_t FilledSize(std::size_t rawSize);
-bool FillBlock(const unsigned char* raw, std::size_t rawSize, void* block, std::size_t size);
-
-} // namespace versioninfo

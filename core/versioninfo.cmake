@@ -3,7 +3,12 @@
 # generator of the version block, and pasyans_embed_version() to put the
 # block into an executable.
 
-target_sources(pasyans_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/VersionInfo.cpp)
+# The section finder, the block reader and the platform-named calls on them.
+target_sources(pasyans_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ElfSection.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VersionBlock.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VersionInfo.cpp
+)
 
 set(PASYANS_TOOLS_DIR ${CMAKE_CURRENT_LIST_DIR}/../tools)
 cmake_path(NORMAL_PATH PASYANS_TOOLS_DIR)

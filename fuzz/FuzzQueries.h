@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/VersionBlock.h"
 #include "core/VersionCaption.h"
 #include "core/VersionInfo.h"
 
@@ -13,11 +14,11 @@
 // tests ask, checking that every answer lies inside the block.
 inline void QueryAll(const unsigned char* raw, std::size_t rawSize)
 {
-    const std::uint32_t size = versioninfo::FilledSize(rawSize);
+    const std::uint32_t size = versionblock::FilledSize(rawSize);
     if (size == 0)
         return;
     std::vector<unsigned char> block(size);
-    if (!versioninfo::FillBlock(raw, rawSize, block.data(), block.size()))
+    if (!versionblock::FillBlock(raw, rawSize, block.data(), block.size()))
         return;
     const unsigned char* begin = block.data();
     const unsigned char* end = begin + block.size();

@@ -22,8 +22,8 @@ std::string fileFor(int fd)
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size)
 {
-    const std::vector<unsigned char> raw = versioninfo::BlockFromElfImage(data, size);
-    if (raw.size() > versioninfo::kMaxSectionSize)
+    const std::vector<unsigned char> raw = versionblock::BlockFromElfImage(data, size);
+    if (raw.size() > versionblock::MaxSectionSize)
         std::abort();
     QueryAll(raw.data(), raw.size());
 
@@ -33,13 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     if (ftruncate(fd, 0) != 0 || pwrite(fd, data, size, 0) != static_cast<ssize_t>(size))
         return 0;
     static const std::string path = fileFor(fd);
-    if (GetFileVersionInfoSizeA(path.c_str(), nullptr) != versioninfo::FilledSize(raw.size()))
+    if (GetFileVersionInfoSizeA(path.c_str(), nullptr) != versionblock::FilledSize(raw.size()))
         std::abort();
     // The dialog's lookup from the file finds what the block in memory holds.
     std::optional<std::string> inMemory;
-    if (const std::uint32_t filled = versioninfo::FilledSize(raw.size())) {
+    if (const std::uint32_t filled = versionblock::FilledSize(raw.size())) {
         std::vector<unsigned char> block(filled);
-        if (versioninfo::FillBlock(raw.data(), raw.size(), block.data(), block.size()))
+        if (versionblock::FillBlock(raw.data(), raw.size(), block.data(), block.size()))
             inMemory = FileVersionInBlock(block.data());
     }
     if (FileVersionOf(path) != inMemory)

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
+#include <cstdlib>
+#include <xcb/xcb.h>
 
 TApplication* Application = nullptr;
 
@@ -71,6 +73,21 @@ void TApplication::ProcessMessages()
 {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void TApplication::WaitForScreen()
+{
+    // The toolkit sends the X server a window's new pixels without waiting
+    // for them to be drawn, and on a busy machine the server may take them
+    // only after a pause has begun. A round trip on the toolkit's own
+    // connection returns once the server has carried out every request sent
+    // before it. Wayland offers no such wait: the compositor shows a frame
+    // when it next composes, whatever the client does.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return;
+    xcb_connection_t* c = x11->connection();
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
 
 void TApplication::Own(std::unique_ptr<QWidget> form)

@@ -40,6 +40,10 @@ public:
 
     // Dispatches every pending event, from inside a handler too.
     void ProcessMessages();
+    // Returns once the window system has put on the screen what has been
+    // painted so far, so that a pause which follows shows the picture for all
+    // of its length.
+    void WaitForScreen();
     // Keeps a window until the application ends (a closed dialog is hidden,
     // not destroyed).
     void Own(std::unique_ptr<QWidget> form);

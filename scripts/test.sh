@@ -1,16 +1,19 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# Installs what is missing, builds everything and runs every test: the suite
-# in a normal build, the suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the version-block fuzzers for a bounded time.
+# Installs what is missing of what the game and its tests need, builds
+# everything and runs every test: the suite in a normal build, the suite again
+# under AddressSanitizer and UndefinedBehaviorSanitizer, and the version-block
+# fuzzers for a bounded time.
 # Tests that need a display start their own X server.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
-"$here/scripts/deps.sh"
+"$here/scripts/deps.sh" test
 
 echo "== Build and test"
-cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPASYANS_BENCHMARKS=ON
+# Tests on explicitly: play.sh turns them off in the same build folder.
+cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPASYANS_TESTS=ON \
+  -DPASYANS_BENCHMARKS=ON
 cmake --build "$here/build" -j"$jobs"
 ctest --test-dir "$here/build" --output-on-failure -j"$jobs"
 

@@ -10,13 +10,6 @@ namespace versionblock
 namespace
 {
 
-constexpr std::uint32_t kFixedSignature = 0xFEEF04BD;
-constexpr std::uint32_t kFixedStructVersion = 0x00010000;
-constexpr std::uint32_t kFlagsMask = 0x3F;
-// No operating-system code means anything on Linux, so the block claims none.
-constexpr std::uint32_t kOsUnknown = 0;
-constexpr std::uint32_t kTypeApplication = 1;
-
 void put16(std::vector<unsigned char>& out, std::uint16_t v)
 {
     out.push_back(static_cast<unsigned char>(v & 0xFF));
@@ -35,9 +28,9 @@ void set16(std::vector<unsigned char>& out, std::size_t at, std::uint16_t v)
     out[at + 1] = static_cast<unsigned char>(v >> 8);
 }
 
-void padTo32(std::vector<unsigned char>& out)
+void pad(std::vector<unsigned char>& out)
 {
-    while (out.size() % 4 != 0)
+    while (out.size() % Alignment != 0)
         out.push_back(0);
 }
 
@@ -48,18 +41,18 @@ void serializeInto(std::vector<unsigned char>& out, const Node& node)
     const std::size_t start = out.size();
     put16(out, 0); // wLength, known at the end
     put16(out, node.valueLength);
-    put16(out, node.text ? 1 : 0);
+    put16(out, node.text ? TextType : BinaryType);
     for (char16_t c : node.key)
         put16(out, static_cast<std::uint16_t>(c));
     put16(out, 0);
-    padTo32(out);
+    pad(out);
     out.insert(out.end(), node.value.begin(), node.value.end());
     for (const Node& child : node.children) {
-        padTo32(out);
+        pad(out);
         serializeInto(out, child);
     }
     const std::size_t length = out.size() - start;
-    if (length > 0xFFFF)
+    if (length > MaxNodeLength)
         throw std::length_error("version node too long");
     set16(out, start, static_cast<std::uint16_t>(length));
 }
@@ -153,7 +146,7 @@ Node TextNode(std::string_view key, std::string_view value)
     for (char16_t c : units)
         put16(node.value, static_cast<std::uint16_t>(c));
     put16(node.value, 0);
-    if (units.size() + 1 > 0xFFFF)
+    if (units.size() + 1 > MaxNodeLength)
         throw std::length_error("version string too long");
     node.valueLength = static_cast<std::uint16_t>(units.size() + 1);
     return node;
@@ -163,7 +156,7 @@ Node BinaryNode(std::string_view key, std::vector<unsigned char> value)
 {
     Node node;
     node.key = Utf8ToUtf16(key);
-    if (value.size() > 0xFFFF)
+    if (value.size() > MaxNodeLength)
         throw std::length_error("version value too long");
     node.valueLength = static_cast<std::uint16_t>(value.size());
     node.value = std::move(value);
@@ -184,16 +177,17 @@ std::vector<unsigned char> FixedFileInfo(const Version& file, const Version& pro
     auto high = [](const Version& v) { return (std::uint32_t{v.part[0]} << 16) | v.part[1]; };
     auto low = [](const Version& v) { return (std::uint32_t{v.part[2]} << 16) | v.part[3]; };
     std::vector<unsigned char> out;
-    put32(out, kFixedSignature);
-    put32(out, kFixedStructVersion);
+    put32(out, FixedSignature);
+    put32(out, FixedStructVersion);
     put32(out, high(file));
     put32(out, low(file));
     put32(out, high(product));
     put32(out, low(product));
-    put32(out, kFlagsMask);
+    put32(out, FixedFlagsMask);
     put32(out, 0); // flags: a release build
-    put32(out, kOsUnknown);
-    put32(out, kTypeApplication);
+    // No operating-system code means anything on Linux, so the block claims none.
+    put32(out, FixedOsUnknown);
+    put32(out, FixedTypeApplication);
     put32(out, 0); // subtype
     put32(out, 0); // date, high
     put32(out, 0); // date, low
@@ -203,7 +197,7 @@ std::vector<unsigned char> FixedFileInfo(const Version& file, const Version& pro
 Node VersionTree(const Version& version, const std::vector<StringTable>& tables,
                  const std::vector<Translation>& translations)
 {
-    Node root = BinaryNode("VS_VERSION_INFO", FixedFileInfo(version, version));
+    Node root = BinaryNode(RootKey, FixedFileInfo(version, version));
 
     std::vector<Node> tableNodes;
     for (const StringTable& table : tables) {
@@ -212,7 +206,7 @@ Node VersionTree(const Version& version, const std::vector<StringTable>& tables,
             strings.push_back(TextNode(key, value));
         tableNodes.push_back(GroupNode(TableKey(table.translation), std::move(strings)));
     }
-    root.children.push_back(GroupNode("StringFileInfo", std::move(tableNodes)));
+    root.children.push_back(GroupNode(StringFileInfoKey, std::move(tableNodes)));
 
     std::vector<unsigned char> pairs;
     for (const Translation& t : translations) {
@@ -220,7 +214,7 @@ Node VersionTree(const Version& version, const std::vector<StringTable>& tables,
         put16(pairs, t.codePage);
     }
     root.children.push_back(
-        GroupNode("VarFileInfo", {BinaryNode("Translation", std::move(pairs))}));
+        GroupNode(VarFileInfoKey, {BinaryNode(TranslationKey, std::move(pairs))}));
     return root;
 }
 

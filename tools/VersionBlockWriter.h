@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/VersionBlockFormat.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,10 +10,9 @@
 #include <utility>
 #include <vector>
 
-// Builds version-information blocks: a tree of nodes, each laid out as
-// wLength, wValueLength, wType, a zero-terminated UTF-16LE key, padding to
-// 32 bits, the value, padding, then the children. Used by the build-time
-// generator and by the tests, which also need blocks that are odd on purpose.
+// Builds version-information blocks, laid out as core/VersionBlockFormat.h
+// describes. Used by the build-time generator and by the tests, which also
+// need blocks that are odd on purpose.
 namespace versionblock
 {
 

@@ -32,7 +32,7 @@ struct Options {
     std::string output;
     std::string raw;
     std::string symbol = "pasyans_version_block";
-    std::string section = ".pasyans_version";
+    std::string section = SectionName;
 };
 
 [[noreturn]] void usage(const char* why)

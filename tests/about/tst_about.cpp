@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "ElfWriter.h"
 #include "TestMain.h"
 #include "about/BufferedPaintBox.h"
-#include "ElfWriter.h"
-#include "core/TitleColours.h"
 #include "about/Unit2.h"
+#include "core/TitleColours.h"
 #include "core/VersionCaption.h"
 #include "platform/Application.h"
 #include "platform/Image.h"

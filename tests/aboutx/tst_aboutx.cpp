@@ -2,9 +2,9 @@
 #include "TestMain.h"
 #include "XDisplay.h"
 #include "about/BufferedPaintBox.h"
-#include "core/TitleColours.h"
 #include "about/Unit2.h"
 #include "app/Unit1.h"
+#include "core/TitleColours.h"
 #include "platform/Application.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
@@ -220,36 +220,38 @@ void TestAboutX::titleAndVersion()
     QPointer<TAboutForm> first;
     for (int opening = 1; opening <= 2; ++opening) {
         const std::int32_t base = m_form->AboutTitleColour;
-        withDialog(
-            [&] { openFromMenu(); },
-            [&](TAboutForm* dialog) {
-                QVERIFY2(m_form->AboutTitleColour == base, "a frame came before the dialog was on screen");
-                stopAfterNextFrame(dialog);
-                const QRect title = onScreen(dialog->PaintBox1);
-                // Painted once the olive margin shows.
-                const QPoint margin = dialog->Client()->mapToGlobal(QPoint(2, 2));
-                QVERIFY(xdisplay::WaitFor([&] {
-                    return xdisplay::Grab(QRect(margin, QSize(1, 1))).pixel(0, 0) ==
-                           ToQColor(clOlive).rgb();
-                }));
-                const QImage before = xdisplay::Grab(title);
-                if (m_form->AboutTitleColour == base)
-                    QVERIFY2(plain(before, clGreen), "the title was drawn before its first frame");
+        withDialog([&] { openFromMenu(); },
+                   [&](TAboutForm* dialog) {
+                       QVERIFY2(m_form->AboutTitleColour == base,
+                                "a frame came before the dialog was on screen");
+                       stopAfterNextFrame(dialog);
+                       const QRect title = onScreen(dialog->PaintBox1);
+                       // Painted once the olive margin shows.
+                       const QPoint margin = dialog->Client()->mapToGlobal(QPoint(2, 2));
+                       QVERIFY(xdisplay::WaitFor([&] {
+                           return xdisplay::Grab(QRect(margin, QSize(1, 1))).pixel(0, 0) ==
+                                  ToQColor(clOlive).rgb();
+                       }));
+                       const QImage before = xdisplay::Grab(title);
+                       if (m_form->AboutTitleColour == base)
+                           QVERIFY2(plain(before, clGreen),
+                                    "the title was drawn before its first frame");
 
-                QVERIFY(xdisplay::WaitFor([&] { return m_form->AboutTitleColour == rotateLeft(base); }));
-                xdisplay::Settle(100);
-                const QImage frame = xdisplay::Grab(title);
-                const QString mismatch = frameMismatch(frame, base);
-                QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-                if (base == TitleStartColour) {
-                    QVERIFY(holds(frame, QRect(120, 0, 40, 24), clWhite));
-                    QVERIFY(holds(frame, QRect(150, 30, 50, 24), clWhite));
-                }
-                QCOMPARE(dialog->LabelVer->Caption(), QStringLiteral("Версия 1.1.0.7"));
-                // Run on a little, so that the next opening starts elsewhere.
-                dialog->Timer1->start();
-                xdisplay::Settle(300);
-            });
+                       QVERIFY(xdisplay::WaitFor(
+                           [&] { return m_form->AboutTitleColour == rotateLeft(base); }));
+                       xdisplay::Drawn();
+                       const QImage frame = xdisplay::Grab(title);
+                       const QString mismatch = frameMismatch(frame, base);
+                       QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+                       if (base == TitleStartColour) {
+                           QVERIFY(holds(frame, QRect(120, 0, 40, 24), clWhite));
+                           QVERIFY(holds(frame, QRect(150, 30, 50, 24), clWhite));
+                       }
+                       QCOMPARE(dialog->LabelVer->Caption(), QStringLiteral("Версия 1.1.0.7"));
+                       // Run on a little, so that the next opening starts elsewhere.
+                       dialog->Timer1->start();
+                       xdisplay::Settle(300);
+                   });
         if (QTest::currentTestFailed())
             return;
         if (opening == 1) {
@@ -281,9 +283,11 @@ void TestAboutX::uncoveredTitleIsPlainGreen()
             cover.setGeometry(QRect(title.topLeft(), QSize(100, title.height())));
             cover.show();
             QVERIFY(QTest::qWaitForWindowExposed(&cover));
-            xdisplay::Settle(50);
+            xdisplay::Drawn();
             cover.hide();
-            xdisplay::Settle(100);
+            // The server's exposures of the uncovered part are handled and
+            // repainted.
+            xdisplay::Handled();
             const QImage after = xdisplay::Grab(title);
             QVERIFY2(plain(after.copy(0, 0, 100, title.height()), clGreen),
                      "the uncovered part kept its letters");
@@ -320,7 +324,7 @@ void TestAboutX::creditHint()
                    xdisplay::MoveTo(label);
                    xdisplay::MoveTo(label + QPoint(1, 1));
                    QVERIFY(xdisplay::WaitFor([&] { return credit->FontColor() == clMaroon; }));
-                   QVERIFY(xdisplay::WaitFor([&] { return QToolTip::isVisible(); }, 4000));
+                   QVERIFY(xdisplay::WaitFor([&] { return QToolTip::isVisible(); }));
                    QCOMPARE(QToolTip::text(), hint);
                    xdisplay::MoveTo(QPoint(5, 5));
                    QToolTip::hideText();

@@ -16,6 +16,15 @@ namespace
 {
 
 const QString Caption = QStringLiteral("Пасьянс \"Брезальный торвиль\"");
+constexpr int ClientWidth = 602, ClientHeight = 459;
+
+// Picture n of the card strip the game is built with.
+QImage picture(int n)
+{
+    static const QImage strip =
+        QImage(QStringLiteral(PASYANS_ART_DIR "/cards.png")).convertToFormat(QImage::Format_RGB32);
+    return strip.copy(71 * (n % 4), 96 * (n / 4), 71, 96);
+}
 
 struct Running {
     QProcess process;
@@ -36,6 +45,22 @@ struct Running {
                 return true;
             },
             10000);
+    }
+    // Waits until the window shows the dealt board (the last grid slot and
+    // the bottom hand row's right-hand card drawn): the game is then mapped,
+    // painted and in its loop, ready for input. Returns the client area.
+    QImage waitForBoard()
+    {
+        QImage client;
+        const bool shown = WaitFor([this, &client] {
+            const QRect r = WindowRect(window);
+            if (r.height() <= ClientHeight)
+                return false;
+            client = Grab(QRect(r.x(), r.bottom() + 1 - ClientHeight, ClientWidth, ClientHeight));
+            return client.copy(256 + 86 * 3, 15 + 111 * 3, 71, 96) == picture(16) &&
+                   client.copy(121, 15 + 111 * 3, 71, 96) == picture(15);
+        });
+        return shown ? client : QImage();
     }
     ~Running()
     {
@@ -93,24 +118,17 @@ private slots:
     {
         Running game;
         QVERIFY(game.start());
-        // Let it finish painting.
-        QTest::qWait(300);
+        const QImage client = game.waitForBoard();
+        QVERIFY(!client.isNull());
         const QRect window = WindowRect(game.window);
-        QCOMPARE(window.width(), 602);
-        QVERIFY(window.height() > 459);
+        QCOMPARE(window.width(), ClientWidth);
+        QVERIFY(window.height() > ClientHeight);
         // Centred on the desktop (there is no frame on a bare X server).
         const QPoint offCentre =
             window.center() - QGuiApplication::primaryScreen()->geometry().center();
         QVERIFY2(offCentre.manhattanLength() <= 2,
                  qPrintable(QString("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
-        const int menuBar = window.height() - 459;
-        const QImage client = Grab(QRect(window.x(), window.y() + menuBar, 602, 459));
-        const QImage strip = QImage(QStringLiteral(PASYANS_ART_DIR "/cards.png"))
-                                 .convertToFormat(QImage::Format_RGB32);
-        QVERIFY(!strip.isNull());
-        const auto picture = [&strip](int n) {
-            return strip.copy(71 * (n % 4), 96 * (n / 4), 71, 96);
-        };
+        const int menuBar = window.height() - ClientHeight;
         // The right-hand card of each hand row shows whole: diamonds, ranks top to bottom.
         for (int row = 0; row < 4; ++row)
             QCOMPARE(client.copy(121, 15 + 111 * row, 71, 96), picture(12 + row));
@@ -125,10 +143,12 @@ private slots:
         // The Game menu, opened: of its four commands only Undo is greyed.
         MoveTo(window.center());
         Click(window.topLeft() + QPoint(15, menuBar / 2));
-        QTest::qWait(300);
-        const QImage menu = Grab(QRect(window.x(), window.y() + menuBar, 220, 160));
-        const QList<int> darkest = textRowsDarkness(menu);
-        QCOMPARE(darkest.size(), 4); // Новая игра, Отменить ход, Раздать с подсказкой, Выход
+        QList<int> darkest;
+        // Новая игра, Отменить ход, Раздать с подсказкой, Выход
+        QVERIFY(WaitFor([&] {
+            darkest = textRowsDarkness(Grab(QRect(window.x(), window.y() + menuBar, 220, 160)));
+            return darkest.size() == 4;
+        }));
         for (int enabled : {0, 2, 3})
             QVERIFY2(darkest[1] > darkest[enabled] + 60, qPrintable(QString("undo %1, item %2: %3")
                                                                         .arg(darkest[1])
@@ -150,7 +170,7 @@ private slots:
         QFETCH(QString, how);
         Running game;
         QVERIFY(game.start());
-        QTest::qWait(1000);
+        QVERIFY(!game.waitForBoard().isNull());
         const QRect window = WindowRect(game.window);
         // Keyboard focus follows the pointer on a bare X server.
         MoveTo(window.center());
@@ -162,7 +182,11 @@ private slots:
             CloseWindow(game.window);
         } else {
             Click(window.topLeft() + QPoint(15, 8)); // "Игра" on the menu bar
-            QTest::qWait(300);
+            QVERIFY(WaitFor([&] {
+                return textRowsDarkness(
+                           Grab(QRect(window.x(), window.bottom() + 1 - ClientHeight, 220, 160)))
+                           .size() == 4;
+            }));
             // Up from the top wraps to the menu's last item, "Выход".
             Key(XK_Up);
             Key(XK_Return);

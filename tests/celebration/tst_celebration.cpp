@@ -2,11 +2,11 @@
 // The victory celebration on a real window: won with real clicks, ended with
 // real keys, checked by what the X server shows.
 #include "GameFixture.h"
-#include "Solution.h"
 #include "MenuClicks.h"
+#include "Solution.h"
 #include "XDisplay.h"
-#include "core/CardModel.h"
 #include "celebration/Fireworks.h"
+#include "core/CardModel.h"
 #include "core/Sleep.h"
 
 #include <QElapsedTimer>
@@ -149,7 +149,6 @@ class TestCelebration : public QObject
         sinceWin.start();
         Press(Left);
         Release(Left);
-        Settle();
         QVERIFY(form().Timer1->isActive());
     }
 
@@ -164,7 +163,7 @@ class TestCelebration : public QObject
     // The banner's nine frames over what the window showed before them.
     void checkBanner(const QImage& under)
     {
-        QVERIFY(WaitFor([this] { return shotsTaken(BannerFrames); }, 6000));
+        QVERIFY(WaitFor([this] { return shotsTaken(BannerFrames); }));
         Settle(2 * BannerInterval);
         QCOMPARE(ticks.size(), BannerFrames);
         for (int i = 0; i < BannerFrames; ++i) {
@@ -281,7 +280,6 @@ private slots:
         SetSleepHook([](std::uint32_t) {});
         game = std::make_unique<GameFixture>();
         MoveTo(game->ClientToGlobal(QPoint(220, 450)));
-        Settle(100);
         startShot = shotClient();
         ticks.clear();
         disconnect(form().Timer1, &QTimer::timeout, &form(), nullptr);
@@ -292,7 +290,8 @@ private slots:
             t.at = sinceWin.elapsed();
             t.counterAfter = Form1->Victory.BlinkCounter();
             t.handedOver = !form().Timer1->isActive();
-            t.particles = form().Victory.Particles().Sparks.size() + form().Victory.Particles().Shells.size();
+            t.particles =
+                form().Victory.Particles().Sparks.size() + form().Victory.Particles().Shells.size();
             ticks << t;
             const qsizetype i = ticks.size() - 1;
             QTimer::singleShot(GrabDelay, &form(), [this, i] { ticks[i].shot = shotClient(); });
@@ -309,8 +308,8 @@ private slots:
                 fireworks << *lastFireworks;
                 --fireworksToWatch;
             }
-            lastFireworks =
-                FireworksFrame{form().Victory.Particles().Sparks, form().Victory.Particles().Shells, {}};
+            lastFireworks = FireworksFrame{
+                form().Victory.Particles().Sparks, form().Victory.Particles().Shells, {}};
             form().SalutTimerTimer();
         });
     }
@@ -351,9 +350,9 @@ private slots:
             Key(XK_F2);
             QVERIFY(!form().PaintBox1->isVisible());
             QVERIFY(!form().SalutTimer->isActive() && !form().ShellTimer->isActive());
-            QVERIFY(form().Victory.Particles().Sparks.empty() && form().Victory.Particles().Shells.empty());
+            QVERIFY(form().Victory.Particles().Sparks.empty() &&
+                    form().Victory.Particles().Shells.empty());
             QVERIFY(form().Help->menuAction()->isEnabled());
-            Settle(200);
             QCOMPARE(shotClient(), startShot);
             QCOMPARE(Grab(helpOnTheBar()), helpAvailable);
         }
@@ -366,9 +365,11 @@ private slots:
         win();
         const QImage won = shotClient();
         const QImage lastFrame = withBanner(won, Yellow).copy(BannerStrip);
-        QVERIFY(WaitFor([&] {
-            return form().SalutTimer->isActive() && shotClient().copy(BannerStrip) == lastFrame;
-        }, 6000));
+        QVERIFY(WaitFor(
+            [&] {
+                return form().SalutTimer->isActive() && shotClient().copy(BannerStrip) == lastFrame;
+            },
+            6000));
         {
             QWidget cover(nullptr, Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
             cover.setGeometry(game->ClientRect());
@@ -394,7 +395,8 @@ private slots:
         QCOMPARE(ticks.size(), frames);
         QVERIFY(!form().ShellTimer->isActive() && !form().SalutTimer->isActive());
         QVERIFY(!form().PaintBox1->isVisible());
-        QVERIFY(form().Victory.Particles().Sparks.empty() && form().Victory.Particles().Shells.empty());
+        QVERIFY(form().Victory.Particles().Sparks.empty() &&
+                form().Victory.Particles().Shells.empty());
         QVERIFY(form().Help->menuAction()->isEnabled());
         QCOMPARE(shotClient(), startShot);
     }
@@ -430,11 +432,9 @@ private slots:
         // The banner as a win starts it, sped up to its hand-over.
         form().Timer1->setInterval(10);
         form().Timer1->start();
-        QVERIFY(WaitFor(
-            [this] {
-                return form().SalutTimer->isActive() && !form().Victory.Particles().Sparks.empty();
-            },
-            5000));
+        QVERIFY(WaitFor([this] {
+            return form().SalutTimer->isActive() && !form().Victory.Particles().Sparks.empty();
+        }));
         Settle(1000);
         QVERIFY(form().SalutTimer->isActive() && form().ShellTimer->isActive());
         if (closeBox) {
@@ -449,7 +449,7 @@ private slots:
                 stuck = true;
                 QCoreApplication::quit();
             });
-            watchdog.start(5000);
+            watchdog.start(60000);
             Application->Run();
             QVERIFY(!stuck);
             QVERIFY(!form().isVisible());

@@ -3,8 +3,8 @@
 // what the X server shows.
 #include "BoxAnswerer.h"
 #include "GameFixture.h"
-#include "Solution.h"
 #include "MenuClicks.h"
+#include "Solution.h"
 #include "XDisplay.h"
 #include "core/CardModel.h"
 #include "core/Random.h"
@@ -96,7 +96,8 @@ class TestGame : public QObject
     bool atStart()
     {
         for (CellIndex i = 0; i < CellCount; ++i)
-            if (Form1->Board[i]->Code() != StartCode(i) || !(Form1->Board[i]->Position() == HomePositions[i]))
+            if (Form1->Board[i]->Code() != StartCode(i) ||
+                !(Form1->Board[i]->Position() == HomePositions[i]))
                 return false;
         return true;
     }
@@ -132,15 +133,16 @@ private slots:
             QCOMPARE(screen.pixel(p), Green);
         for (CellIndex i = 0; i < HandCells; ++i) {
             // Of the cards in columns 0 to 2 only a strip shows.
-            const int visible =
-                (i % 4 == 3) ? layout::CardWidth : HomePositions[i + 1].Left - HomePositions[i].Left;
+            const int visible = (i % 4 == 3) ? layout::CardWidth
+                                             : HomePositions[i + 1].Left - HomePositions[i].Left;
             const CellPosition p = HomePositions[i];
             QCOMPARE(screen.copy(p.Left, p.Top, visible, layout::CardHeight),
                      StripPicture(InitialDeal[i]).copy(0, 0, visible, layout::CardHeight));
         }
         for (CellIndex i = FirstGridCell; i <= LastGridCell; ++i) {
             const CellPosition p = HomePositions[i];
-            QCOMPARE(screen.copy(p.Left, p.Top, layout::CardWidth, layout::CardHeight), StripPicture(EmptySlot));
+            QCOMPARE(screen.copy(p.Left, p.Top, layout::CardWidth, layout::CardHeight),
+                     StripPicture(EmptySlot));
         }
         QVERIFY(!form().Cancel_Move->isEnabled());
         QVERIFY(!form().Timer1->isActive() && !form().ShellTimer->isActive() &&
@@ -190,7 +192,6 @@ private slots:
         Press(Left);
         MoveTo(game->CellPoint(22));
         Release(Left);
-        Settle();
         QCOMPARE(Form1->Model.SelectedCell(), 2);
         QCOMPARE(int(Form1->Board[22]->Code()), int(EmptySlot));
         // A card already on the grid drops the selection.
@@ -290,7 +291,8 @@ private slots:
         for (const Hint& hint : HintSets[set]) {
             QCOMPARE(int(Form1->Board[hint.GridCell]->Code()), int(hint.Card));
             const CellPosition p = HomePositions[hint.GridCell];
-            QCOMPARE(screen.copy(p.Left, p.Top, layout::CardWidth, layout::CardHeight), StripPicture(hint.Card));
+            QCOMPARE(screen.copy(p.Left, p.Top, layout::CardWidth, layout::CardHeight),
+                     StripPicture(hint.Card));
             const CellIndex blank = HomeCellOf(hint.Card);
             QCOMPARE(int(Form1->Board[blank]->Code()), int(Blank));
             QVERIFY(Form1->Board[blank]->Position() == HomePositions[blank]);

@@ -167,8 +167,8 @@ private slots:
         QTest::addColumn<bool>("solved");
         QTest::addColumn<bool>("undo");
 
-        QTest::newRow("first card on an empty grid") << "0>21" << 0 << Answer::Nothing << false
-                                                     << true;
+        QTest::newRow("first card on an empty grid")
+            << "0>21" << 0 << Answer::Nothing << false << true;
         QTest::newRow("two clubs with an empty slot between")
             << QStringLiteral("%1>16 %2>18").arg(AceClubs).arg(KingClubs) << 1 << Answer::Nothing
             << false << true;
@@ -176,17 +176,17 @@ private slots:
             << QStringLiteral("%1>17 %2>29").arg(QueenClubs).arg(QueenDiamonds) << 1
             << Answer::Nothing << false << true;
         QTest::newRow("one suit on a diagonal")
-            << QStringLiteral("%1>16 %2>21 %3>26").arg(AceClubs).arg(KingClubs).arg(QueenClubs)
-            << 0 << Answer::Nothing << false << true;
+            << QStringLiteral("%1>16 %2>21 %3>26").arg(AceClubs).arg(KingClubs).arg(QueenClubs) << 0
+            << Answer::Nothing << false << true;
         QTest::newRow("three clubs in a row: the message, the cards stay")
-            << QStringLiteral("%1>16 %2>17 %3>18").arg(AceClubs).arg(KingClubs).arg(QueenClubs)
-            << 2 << Answer::Message << false << true;
+            << QStringLiteral("%1>16 %2>17 %3>18").arg(AceClubs).arg(KingClubs).arg(QueenClubs) << 2
+            << Answer::Message << false << true;
         QTest::newRow("a rank clash stops the row before the suit clash")
-            << QStringLiteral("%1>16 %2>17 %3>18").arg(AceClubs).arg(AceHearts).arg(KingClubs)
-            << 1 << Answer::Nothing << false << true;
+            << QStringLiteral("%1>16 %2>17 %3>18").arg(AceClubs).arg(AceHearts).arg(KingClubs) << 1
+            << Answer::Nothing << false << true;
         QTest::newRow("row pair, then column pair of one cell")
-            << QStringLiteral("%1>16 %2>17 %3>20").arg(AceClubs).arg(KingClubs).arg(AceHearts)
-            << 2 << Answer::Message << false << true;
+            << QStringLiteral("%1>16 %2>17 %3>20").arg(AceClubs).arg(KingClubs).arg(AceHearts) << 2
+            << Answer::Message << false << true;
         QTest::newRow("a count of three brings nothing more")
             << QStringLiteral("%1>16 %2>17 %3>18 %4>19")
                    .arg(AceClubs)
@@ -214,8 +214,8 @@ private slots:
             << 2 << Answer::Message << false << true;
         QTest::newRow("hinted cards are first checked by the next placement")
             << QStringLiteral("H2 %1>17").arg(KingClubs) << 1 << Answer::Nothing << false << true;
-        QTest::newRow("the grid solved") << solutionScript() << 0 << Answer::Nothing << true
-                                         << false;
+        QTest::newRow("the grid solved")
+            << solutionScript() << 0 << Answer::Nothing << true << false;
     }
     void placement()
     {
@@ -253,10 +253,8 @@ private slots:
 
     void flashesComeInScanOrder()
     {
-        const Played p = play(QStringLiteral("%1>16 %2>17 %3>20")
-                                  .arg(AceClubs)
-                                  .arg(KingClubs)
-                                  .arg(AceHearts));
+        const Played p =
+            play(QStringLiteral("%1>16 %2>17 %3>20").arg(AceClubs).arg(KingClubs).arg(AceHearts));
         QCOMPARE(p.last.Flashes.size(), std::size_t(2));
         QVERIFY((p.last.Flashes[0] == ConflictPair{16, 17}));
         QVERIFY((p.last.Flashes[1] == ConflictPair{16, 20}));
@@ -324,7 +322,9 @@ private slots:
     void randomWalkKeepsTheInvariant()
     {
         std::mt19937 random(20261217);
-        auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+        auto pick = [&random](int n) {
+            return std::uniform_int_distribution<int>(0, n - 1)(random);
+        };
         GameModel model;
         int placements = 0;
         for (int step = 0; step < 200000; ++step) {

@@ -6,9 +6,9 @@
 #include "XDisplay.h"
 #include "about/Unit2.h"
 #include "core/CardModel.h"
+#include "core/Sleep.h"
 #include "platform/DrawingLayer.h"
 #include "platform/Image.h"
-#include "core/Sleep.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -38,8 +38,9 @@ QImage sharpCard(int index)
 {
     const QImage strip = art("cards@2x.png");
     const int columns = strip.width() / (layout::CardWidth * Ratio);
-    return strip.copy((index % columns) * layout::CardWidth * Ratio, (index / columns) * layout::CardHeight * Ratio,
-                      layout::CardWidth * Ratio, layout::CardHeight * Ratio);
+    return strip.copy((index % columns) * layout::CardWidth * Ratio,
+                      (index / columns) * layout::CardHeight * Ratio, layout::CardWidth * Ratio,
+                      layout::CardHeight * Ratio);
 }
 
 // The same picture from the ordinary strip, merely stretched.
@@ -48,7 +49,8 @@ QImage stretchedCard(int index)
     const QImage strip = art("cards.png");
     const int columns = strip.width() / layout::CardWidth;
     return strip
-        .copy((index % columns) * layout::CardWidth, (index / columns) * layout::CardHeight, layout::CardWidth, layout::CardHeight)
+        .copy((index % columns) * layout::CardWidth, (index / columns) * layout::CardHeight,
+              layout::CardWidth, layout::CardHeight)
         .scaled(layout::CardWidth * Ratio, layout::CardHeight * Ratio, Qt::IgnoreAspectRatio,
                 Qt::FastTransformation);
 }
@@ -120,7 +122,8 @@ private slots:
             QCOMPARE(Form1->Board[i]->pos(), QPoint(HomePositions[i].Left, HomePositions[i].Top));
             QCOMPARE(Form1->Board[i]->size(), QSize(layout::CardWidth, layout::CardHeight));
             QCOMPARE(Form1->Board[i]->Picture().Width(), layout::CardWidth);
-            QCOMPARE(Form1->Board[i]->Picture().Image().size(), QSize(layout::CardWidth, layout::CardHeight) * Ratio);
+            QCOMPARE(Form1->Board[i]->Picture().Image().size(),
+                     QSize(layout::CardWidth, layout::CardHeight) * Ratio);
         }
     }
 
@@ -187,12 +190,10 @@ private slots:
     {
         QMenuBar* bar = form().menuBar();
         Click(onScreen(bar, bar->actionGeometry(form().Help->menuAction()).center()));
-        QMenu* popup = form().Help->menuAction()->menu();
-        QVERIFY(WaitFor([popup] { return popup->isVisible(); }));
-        Settle(100);
+        QMenu* popup = form().Help;
+        QVERIFY(popup->isVisible());
         Click(onScreen(popup, popup->actionGeometry(form().Rules).center()));
-        QVERIFY(WaitFor([this] { return form().Image1->isVisible(); }));
-        Settle(100);
+        QVERIFY(form().Image1->isVisible());
         const QRect client = onScreen(form().Client());
         QCOMPARE(Grab(client), art("rules@2x.png").copy(QRect(QPoint(0, 0), client.size())));
         Click(cellPoint(3));
@@ -204,10 +205,11 @@ private slots:
         QImage shot;
         QTimer poll;
         connect(&poll, &QTimer::timeout, this, [&] {
-            if (!AboutForm || !AboutForm->isVisible() || FindWindows(AboutCaption).isEmpty())
+            if (!AboutForm || !AboutForm->isVisible() || !AboutForm->windowHandle() ||
+                !AboutForm->windowHandle()->isExposed() || FindWindows(AboutCaption).isEmpty())
                 return;
             poll.stop();
-            Settle(100);
+            Drawn();
             shot = Grab(onScreen(AboutForm->Image1));
             AboutForm->close();
         });

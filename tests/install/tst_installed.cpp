@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The game as the Debian package installed it: its icons in the icon theme,
-// and the program started from /usr/bin on a real X server, showing the dealt
+// and the program started from /usr/games on a real X server, showing the dealt
 // board with its own card pictures and quitting on F10.
 #include "XDisplay.h"
 
@@ -16,7 +16,7 @@ using namespace xdisplay;
 namespace
 {
 
-const QString InstalledGame = QStringLiteral("/usr/bin/pasyans");
+const QString InstalledGame = QStringLiteral("/usr/games/pasyans");
 const QString Caption = QStringLiteral("Пасьянс \"Брезальный торвиль\"");
 const QString ArtDir = QStringLiteral(PASYANS_ART_DIR);
 const QString IconTheme = QStringLiteral("/usr/share/icons/hicolor");

@@ -149,7 +149,7 @@ private slots:
         GridCodes broken = SolvedGrid(0, 0);
         std::swap(broken[0], broken[5]);
         QTest::newRow("full grid with conflicts")
-            << broken << ScanConflicts(broken); // checked for count below
+            << broken << std::vector<ConflictPair>{{16, 18}, {16, 28}, {21, 23}, {21, 25}};
         // The whole grid one suit per row: every cell clashes to its right.
         GridCodes rows{};
         for (int i = 0; i < 16; ++i)
@@ -170,10 +170,6 @@ private slots:
         for (std::size_t k = 0; k < pairs.size(); ++k) {
             QCOMPARE(found[k].First, pairs[k].First);
             QCOMPARE(found[k].Second, pairs[k].Second);
-        }
-        if (QByteArray(QTest::currentDataTag()) == "full grid with conflicts") {
-            QVERIFY(found.size() >= 4);
-            QVERIFY(GridFull(codes));
         }
     }
 

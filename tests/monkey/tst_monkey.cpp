@@ -5,7 +5,6 @@
 // time; its seed is printed so that a failure can be replayed.
 #include "GameFixture.h"
 #include "Solution.h"
-#include "RawInput.h"
 #include "XDisplay.h"
 #include "about/Unit2.h"
 #include "core/CardModel.h"
@@ -23,6 +22,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <X11/keysym.h>
 
@@ -35,6 +35,8 @@
 
 namespace
 {
+
+namespace rawinput = xdisplay::raw;
 
 constexpr std::uint64_t DefaultSeed = 20240611;
 constexpr int DefaultSeconds = 60;
@@ -79,7 +81,8 @@ QString describeBoard()
     for (CellIndex h = 0; h < HandCells; ++h) {
         out += QStringLiteral(" %1").arg(int(Form1->Board[h]->Code()));
         if (!atHome(h))
-            out += QStringLiteral("@(%1,%2)").arg(Form1->Board[h]->Left()).arg(Form1->Board[h]->Top());
+            out +=
+                QStringLiteral("@(%1,%2)").arg(Form1->Board[h]->Left()).arg(Form1->Board[h]->Top());
     }
     out += QStringLiteral("\nselected %1 code %2, last move %3->%4, conflicts %5, check %6")
                .arg(Form1->Model.SelectedCell())
@@ -118,8 +121,7 @@ class Monkey : public QObject
 
     QTimer modalPoll;
     QPointer<QWidget> modalSeen;
-    QElapsedTimer modalSince;
-    int modalDelay = 0, modalTries = 0;
+    int modalTries = 0;
     bool inModalPoll = false;
     Snapshot modalBefore;
 
@@ -173,8 +175,10 @@ class Monkey : public QObject
     QPoint cellPoint(CellIndex cell)
     {
         const CellPosition home = HomePositions[cell];
-        const int width = (IsHandCell(cell) && chance(0.85)) ? visibleWidth(cell) : layout::CardWidth;
-        return global(QPoint(home.Left + pick(0, width - 1), home.Top + pick(0, layout::CardHeight - 1)));
+        const int width =
+            (IsHandCell(cell) && chance(0.85)) ? visibleWidth(cell) : layout::CardWidth;
+        return global(
+            QPoint(home.Left + pick(0, width - 1), home.Top + pick(0, layout::CardHeight - 1)));
     }
     QPoint clientPoint()
     {
@@ -219,15 +223,17 @@ class Monkey : public QObject
     {
         rawinput::Move(at);
         rawinput::Button(button, true);
-        rawinput::Sync();
+        xdisplay::Handled();
         rawinput::Button(button, false);
-        rawinput::Sync();
+        xdisplay::Handled();
     }
 
+    // Keys reach the main window: the toolkit and the server both say so.
     bool cleanForKeys() const
     {
         return !QApplication::activePopupWidget() && !QApplication::activeModalWidget() &&
-               QGuiApplication::focusWindow() == game->form->windowHandle();
+               QGuiApplication::focusWindow() == game->form->windowHandle() &&
+               xdisplay::FocusWindow() == game->form->winId();
     }
 
     Snapshot snapshot() const
@@ -295,7 +301,7 @@ class Monkey : public QObject
             rawinput::Button(xdisplay::Left, true);
             rawinput::Button(xdisplay::Left, false);
         }
-        rawinput::Sync();
+        xdisplay::Handled();
     }
 
     void drag()
@@ -306,16 +312,16 @@ class Monkey : public QObject
             QStringLiteral("drag button %1 from (%2,%3)").arg(button).arg(from.x()).arg(from.y());
         rawinput::Move(from);
         rawinput::Button(button, true);
-        rawinput::Sync();
+        xdisplay::Handled();
         for (int steps = pick(1, 4); steps > 0; --steps) {
             const QPoint to = chance(0.8) ? cellPoint(pick(0, CellCount - 1)) : anywherePoint();
             path += QStringLiteral(" to (%1,%2)").arg(to.x()).arg(to.y());
             rawinput::Move(to);
-            rawinput::Sync();
+            xdisplay::Handled();
         }
         note(path);
         rawinput::Button(button, false);
-        rawinput::Sync();
+        xdisplay::Handled();
     }
 
     void hover()
@@ -323,7 +329,7 @@ class Monkey : public QObject
         for (int steps = pick(1, 5); steps > 0; --steps)
             rawinput::Move(chance(0.8) ? cellPoint(pick(0, CellCount - 1)) : anywherePoint());
         note(QStringLiteral("pointer moves"));
-        rawinput::Sync();
+        xdisplay::Handled();
     }
 
     void wheel()
@@ -334,7 +340,7 @@ class Monkey : public QObject
         rawinput::Move(at);
         rawinput::Button(button, true);
         rawinput::Button(button, false);
-        rawinput::Sync();
+        xdisplay::Handled();
     }
 
     void clickOutside()
@@ -366,7 +372,7 @@ class Monkey : public QObject
         else if (r < 0.85) {
             note(QStringLiteral("Escape"));
             rawinput::Tap(XK_Escape);
-            rawinput::Sync();
+            xdisplay::Handled();
         }
         // else the menu stays open for whatever comes next
     }
@@ -435,7 +441,7 @@ class Monkey : public QObject
         rawinput::Tap(sym, none);
         for (auto it = mods.rbegin(); it != mods.rend(); ++it)
             rawinput::Key(*it, false);
-        rawinput::Sync();
+        xdisplay::Handled();
         if (!known)
             return;
         ++keysChecked;
@@ -459,7 +465,8 @@ class Monkey : public QObject
         } else if ((sym == XK_Delete || sym == XK_KP_Delete) && alone && gameUsable &&
                    before.undo) {
             // The keypad's Delete (Num Lock off) is the same key to the game.
-            const CellIndex source = Form1->Model.LastMove().SourceCell, target = Form1->Model.LastMove().TargetCell;
+            const CellIndex source = Form1->Model.LastMove().SourceCell,
+                            target = Form1->Model.LastMove().TargetCell;
             if (!atHome(source) || Form1->Board[target]->Code() != EmptySlot ||
                 form().Cancel_Move->isEnabled())
                 wrong = QStringLiteral("did not undo the last placement");
@@ -475,7 +482,7 @@ class Monkey : public QObject
     {
         for (int i = 0; i < 5 && QApplication::activePopupWidget(); ++i) {
             rawinput::Tap(XK_Escape);
-            rawinput::Sync();
+            xdisplay::Handled();
         }
         const bool plain = form().Game->menuAction()->isEnabled() && chance(0.5);
         note(plain ? QStringLiteral("reset: F2") : QStringLiteral("reset: Shift+F2"));
@@ -483,9 +490,9 @@ class Monkey : public QObject
             rawinput::Tap(XK_F2);
         else
             rawinput::Tap(XK_F2, {XK_Shift_L});
-        rawinput::Sync();
+        xdisplay::Handled();
         ++resets;
-        return xdisplay::WaitFor([] { return atStart(); }, 2000);
+        return atStart();
     }
 
     // A fresh deal, then a whole solution placed with real clicks.
@@ -525,14 +532,22 @@ class Monkey : public QObject
             failures << report(QStringLiteral("the banner did not hand over to the fireworks"));
             return;
         }
+        // The player watches for a while; the shells are then sure to come,
+        // however slow the machine.
         xdisplay::Settle(pick(300, 1200));
-        const QImage area =
-            xdisplay::Grab(QRect(global(form().PaintBox1->pos()), form().PaintBox1->size()));
-        bool drawn = false;
-        for (int y = 0; y < area.height() && !drawn; ++y)
-            for (int x = 0; x < area.width() && !drawn; ++x)
-                drawn = area.pixel(x, y) != qRgb(0, 128, 0);
-        if (!drawn && !form().Image1->isVisible())
+        const auto drawn = [this] {
+            if (form().Image1->isVisible() || !form().PaintBox1->isVisible())
+                return true;
+            xdisplay::Drawn();
+            const QImage area =
+                xdisplay::Grab(QRect(global(form().PaintBox1->pos()), form().PaintBox1->size()));
+            for (int y = 0; y < area.height(); ++y)
+                for (int x = 0; x < area.width(); ++x)
+                    if (area.pixel(x, y) != qRgb(0, 128, 0))
+                        return true;
+            return false;
+        };
+        if (!xdisplay::WaitFor(drawn))
             failures << report(QStringLiteral("the fireworks area stayed plain green"));
     }
 
@@ -595,7 +610,7 @@ class Monkey : public QObject
         };
         // The press that placed the card is still down; the player has let
         // go of it by now.
-        rawinput::Button(xdisplay::Left, false);
+        rawinput::ReleaseButtons();
         switch (kind(hookRng)) {
         case 0: {
             const CellIndex c = std::uniform_int_distribution<int>(0, CellCount - 1)(hookRng);
@@ -630,9 +645,9 @@ class Monkey : public QObject
             what = QStringLiteral("click on the bar");
             if (hookRng() & 1)
                 break;
-            // The menu opens in this pump, so that the choice made next
-            // runs inside the check.
-            rawinput::Sync();
+            // The menu opens now, so that the choice made next runs inside
+            // the check.
+            xdisplay::Handled();
             [[fallthrough]];
         }
         case 6: {
@@ -657,19 +672,27 @@ class Monkey : public QObject
         }
         ++injected;
         note(QStringLiteral("  (during the flashes) %1").arg(what));
-        rawinput::Flush();
+        // Handled here, between two flash steps, as the check's own pump
+        // would.
+        xdisplay::Handled();
     }
 
     // ---- modal windows ----------------------------------------------------
 
     // Answers message boxes and closes About dialogs, after sending them (and
-    // the blocked main window) a few real events of their own.
+    // the blocked main window) a few real events of their own. A window is
+    // acted on once the server shows it and the toolkit knows it is exposed.
+    // Each answer is handled before the next poll, so a window still up then
+    // did not go with it, and gets the plain answer: the number of choices
+    // made here depends on what the game did, not on the clock.
     void pollModal()
     {
         if (inModalPoll)
             return;
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || xdisplay::FindWindows(modal->windowTitle()).isEmpty())
+        if (!modal || !modal->isVisible() || !modal->windowHandle() ||
+            !modal->windowHandle()->isExposed() ||
+            xdisplay::FindWindows(modal->windowTitle()).isEmpty())
             return;
         inModalPoll = true;
         // Its own generator: when the poll runs depends on the clock.
@@ -678,8 +701,6 @@ class Monkey : public QObject
         auto* about = dynamic_cast<TAboutForm*>(modal);
         if (modal != modalSeen) {
             modalSeen = modal;
-            modalSince.start();
-            modalDelay = pick(5, 120);
             modalTries = 0;
             modalBefore = snapshot();
             if (Form1->Model.CheckInProgress())
@@ -691,8 +712,8 @@ class Monkey : public QObject
                     failures << report(QStringLiteral("unexpected message box \"%1\": %2")
                                            .arg(box->windowTitle(), box->text()));
                 else if (Form1->Model.ConflictCount() != 2 || Form1->Model.CheckInProgress())
-                    failures << report(
-                        QStringLiteral("rule message with a count of %1").arg(Form1->Model.ConflictCount()));
+                    failures << report(QStringLiteral("rule message with a count of %1")
+                                           .arg(Form1->Model.ConflictCount()));
             } else if (about) {
                 ++abouts;
                 note(QStringLiteral("  About dialog open"));
@@ -701,13 +722,15 @@ class Monkey : public QObject
                     QStringLiteral("unexpected modal window \"%1\"").arg(modal->windowTitle()));
             }
         }
-        if (modalSince.elapsed() >= modalDelay) {
-            if (modalTries == 0)
-                poke(modal);
-            if (modalTries == 0 || modalSince.elapsed() >= modalDelay + 150 * modalTries) {
-                ++modalTries;
-                dismiss(modal, box);
-            }
+        // The press that opened it may still be down; the player lets go.
+        rawinput::ReleaseButtons();
+        xdisplay::Handled();
+        if (modalTries == 0)
+            poke(modal);
+        // The pokes may have closed it (Return or Escape to a box).
+        if (modal->isVisible()) {
+            ++modalTries;
+            dismiss(modal, box);
         }
         std::swap(rng, modalRng);
         inModalPoll = false;
@@ -734,7 +757,7 @@ class Monkey : public QObject
             } else if (r < 0.85) {
                 note(QStringLiteral("  (modal up) Shift+F2"));
                 rawinput::Tap(XK_F2, {XK_Shift_L});
-                rawinput::Sync();
+                xdisplay::Handled();
             } else {
                 note(QStringLiteral("  (modal up) click on the bar"));
                 click(barPoint(chance(0.5) ? form().Game : form().Help));
@@ -752,11 +775,11 @@ class Monkey : public QObject
             if (modalTries == 1 && r < 0.2) {
                 note(QStringLiteral("  answer with Return"));
                 rawinput::Tap(XK_Return);
-                rawinput::Sync();
+                xdisplay::Handled();
             } else if (modalTries == 1 && r < 0.4) {
                 note(QStringLiteral("  answer with Escape"));
                 rawinput::Tap(XK_Escape);
-                rawinput::Sync();
+                xdisplay::Handled();
             } else if (ok) {
                 note(QStringLiteral("  answer with a click on OK"));
                 click(ok->mapToGlobal(ok->rect().center()));
@@ -768,7 +791,7 @@ class Monkey : public QObject
         if (modalTries == 1 && chance(0.3)) {
             note(QStringLiteral("  Escape to the About dialog"));
             rawinput::Tap(XK_Escape);
-            rawinput::Sync();
+            xdisplay::Handled();
             return;
         }
         note(QStringLiteral("  close the dialog"));
@@ -843,7 +866,8 @@ class Monkey : public QObject
         const QImage screen = xdisplay::Grab(client);
         for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g) {
             const CellPosition p = HomePositions[g];
-            if (screen.copy(p.Left, p.Top, layout::CardWidth, layout::CardHeight) != strip[Form1->Board[g]->Code()])
+            if (screen.copy(p.Left, p.Top, layout::CardWidth, layout::CardHeight) !=
+                strip[Form1->Board[g]->Code()])
                 return QStringLiteral("grid cell %1 on screen is not the picture of %2")
                     .arg(g)
                     .arg(int(Form1->Board[g]->Code()));
@@ -856,7 +880,8 @@ class Monkey : public QObject
                 continue;
             const CellPosition p = HomePositions[h];
             const int w = visibleWidth(h);
-            if (screen.copy(p.Left, p.Top, w, layout::CardHeight) != strip[c].copy(0, 0, w, layout::CardHeight))
+            if (screen.copy(p.Left, p.Top, w, layout::CardHeight) !=
+                strip[c].copy(0, 0, w, layout::CardHeight))
                 return QStringLiteral("hand cell %1 on screen is not the picture of %2")
                     .arg(h)
                     .arg(int(c));
@@ -874,14 +899,9 @@ class Monkey : public QObject
         const QString board = boardInvariant();
         if (!board.isEmpty())
             QFAIL(qPrintable(report(board)));
-        // The screen may lag a paint behind; only a lasting difference counts.
-        QString screen;
-        for (int attempt = 0; attempt < 4; ++attempt) {
-            screen = screenMismatch();
-            if (screen.isEmpty())
-                break;
-            xdisplay::Settle(40);
-        }
+        // The paints the last events asked for are on the screen first.
+        xdisplay::Drawn();
+        const QString screen = screenMismatch();
         if (!screen.isEmpty())
             QFAIL(qPrintable(report(screen)));
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("\n----\n"))));

@@ -5,10 +5,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 // Answers the next message boxes with a real click on their button,
 // recording caption, text, icon, buttons, owner and window icon of each; runs inside
@@ -20,29 +20,28 @@ public:
     {
         QObject::connect(&m_poll, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible() || xdisplay::FindWindows(box->windowTitle()).isEmpty())
+            // Answered once the server shows it and the toolkit knows it is
+            // exposed; a box already answered is on its way out.
+            if (!box || box == m_answered || !box->isVisible() || !box->windowHandle() ||
+                !box->windowHandle()->isExposed() ||
+                xdisplay::FindWindows(box->windowTitle()).isEmpty())
                 return;
-            if (box != m_answered) {
-                m_answered = box;
-                captions << box->windowTitle();
-                texts << box->text();
-                icons << box->icon();
-                buttonCount = box->buttons().size();
-                owner = box->parentWidget();
-                windowIcons << xdisplay::OfferedIcons(box->winId());
-                m_sinceClick.invalidate();
-            }
-            // A box just mapped may not take the pointer yet: press again
-            // until it is gone. Not a timing assertion, only a pace.
-            if (m_sinceClick.isValid() && m_sinceClick.elapsed() < 300)
-                return;
-            m_sinceClick.start();
+            m_answered = box;
+            captions << box->windowTitle();
+            texts << box->text();
+            icons << box->icon();
+            buttonCount = box->buttons().size();
+            owner = box->parentWidget();
+            windowIcons << xdisplay::OfferedIcons(box->winId());
             QAbstractButton* ok = box->buttons().value(0);
             m_poll.stop();
+            // The press that opened the box may still be down, and would
+            // send the click to the window it went down on.
+            xdisplay::raw::ReleaseButtons();
             xdisplay::Click(ok->mapToGlobal(ok->rect().center()));
-            m_poll.start(20);
+            m_poll.start(5);
         });
-        m_poll.start(20);
+        m_poll.start(5);
     }
     QStringList captions, texts;
     QList<QMessageBox::Icon> icons;
@@ -54,5 +53,4 @@ public:
 private:
     QTimer m_poll;
     QPointer<QMessageBox> m_answered;
-    QElapsedTimer m_sinceClick;
 };

@@ -11,7 +11,9 @@
 #include <QTest>
 
 // Opens a menu on the window's bar and chooses one of its items, both with
-// real clicks; returns once the menu has closed.
+// real clicks; returns once the menu has closed. The menu is waited for, not
+// taken as open once the click is handled: a window manager may hold a click
+// on a window it frames until it has looked at it.
 inline bool ChooseMenuItem(TForm& form, QMenu* menu, QAction* item)
 {
     QMenuBar* bar = form.menuBar();
@@ -19,7 +21,6 @@ inline bool ChooseMenuItem(TForm& form, QMenu* menu, QAction* item)
     QMenu* popup = menu;
     if (!xdisplay::WaitFor([popup] { return popup->isVisible(); }))
         return false;
-    xdisplay::Settle(100);
     xdisplay::Click(popup->mapToGlobal(popup->actionGeometry(item).center()));
     return xdisplay::WaitFor([popup] { return !popup->isVisible(); });
 }

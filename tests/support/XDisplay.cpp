@@ -1,14 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "XDisplay.h"
 
+#include <QAbstractEventDispatcher>
+#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QThread>
+#include <QGuiApplication>
+#include <QTimer>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <xcb/xcb.h>
+
+#include <bitset>
+#include <cstdlib>
 
 namespace xdisplay
 {
@@ -25,6 +33,67 @@ void flush()
 {
     XSync(display(), False);
 }
+
+// The program's own connection to the server.
+xcb_connection_t* toolkit()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+// A round trip on the program's connection: the server has carried out every
+// request the program made before it (windows mapped, moved, drawn, focused).
+void syncToolkit()
+{
+    if (xcb_connection_t* c = toolkit())
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
+constexpr int HangMs = 60000;
+
+// Sees the markers Handled() sends. Each is a key press, so that a pass of
+// the event loop that holds input back holds the marker back with the input
+// before it; it goes to a hidden window of the program's own that no input
+// can close, and is taken out of the stream before the toolkit sees it.
+class MarkerFilter : public QAbstractNativeEventFilter
+{
+public:
+    MarkerFilter()
+    {
+        xcb_connection_t* c = toolkit();
+        window = xcb_generate_id(c);
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, window, root, -1, -1, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        syncToolkit();
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        auto* event = static_cast<xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7F) != XCB_KEY_PRESS)
+            return false;
+        auto* key = reinterpret_cast<xcb_key_press_event_t*>(event);
+        if (key->event != window)
+            return false;
+        seen = key->time;
+        return true;
+    }
+
+    xcb_window_t window = 0;
+    quint32 sent = 0, seen = 0;
+};
+
+MarkerFilter& markers()
+{
+    static MarkerFilter filter;
+    return filter;
+}
+
+std::bitset<32> held; // the buttons this program holds down
 
 QString windowName(Window w)
 {
@@ -65,25 +134,137 @@ void collect(Window w, const QString& title, QList<unsigned long>& out)
 
 } // namespace
 
+namespace raw
+{
+
+void Move(QPoint global)
+{
+    syncToolkit();
+    XTestFakeMotionEvent(display(), -1, global.x(), global.y(), CurrentTime);
+}
+
+void Button(int button, bool down)
+{
+    // Letting go of a button that is not down sends nothing.
+    if (!down && !held.test(static_cast<std::size_t>(button)))
+        return;
+    syncToolkit();
+    XTestFakeButtonEvent(display(), static_cast<unsigned>(button), down, CurrentTime);
+    held.set(static_cast<std::size_t>(button), down);
+}
+
+void Key(unsigned long keysym, bool down)
+{
+    syncToolkit();
+    Display* d = display();
+    XTestFakeKeyEvent(d, XKeysymToKeycode(d, keysym), down, CurrentTime);
+}
+
+void Tap(unsigned long keysym, std::initializer_list<unsigned long> modifiers)
+{
+    for (unsigned long m : modifiers)
+        Key(m, true);
+    Key(keysym, true);
+    Key(keysym, false);
+    for (auto it = std::rbegin(modifiers); it != std::rend(modifiers); ++it)
+        Key(*it, false);
+}
+
+void ReleaseButtons()
+{
+    for (std::size_t b = 1; b < held.size(); ++b)
+        if (held.test(b))
+            Button(int(b), false);
+}
+
+QString KeyName(unsigned long keysym)
+{
+    return QString::fromLatin1(XKeysymToString(keysym));
+}
+
+} // namespace raw
+
+namespace
+{
+
+// Sends a marker behind everything sent so far and runs the event loop until
+// the program has seen it.
+void roundTrip()
+{
+    if (!toolkit()) { // no windows here to handle anything
+        flush();
+        return;
+    }
+    MarkerFilter& filter = markers();
+    // What the program asked of the server comes first too: the events its
+    // requests bring back (exposures of a window uncovered) come before the
+    // marker.
+    syncToolkit();
+    const quint32 serial = ++filter.sent;
+    XKeyEvent marker{};
+    marker.type = KeyPress;
+    marker.display = display();
+    marker.window = filter.window;
+    marker.root = DefaultRootWindow(display());
+    marker.time = serial;
+    marker.same_screen = True;
+    // Sent on the connection the input went out on, so the server passes it
+    // on behind that input.
+    XSendEvent(display(), filter.window, False, NoEventMask, reinterpret_cast<XEvent*>(&marker));
+    flush();
+    const QDeadlineTimer deadline(HangMs);
+    QTimer wake; // a lost marker must not block the loop for ever
+    wake.start(1000);
+    while (filter.seen < serial) {
+        if (deadline.hasExpired())
+            qFatal("the program did not handle input sent %d s ago", HangMs / 1000);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+}
+
+} // namespace
+
+void Handled()
+{
+    roundTrip();
+    Drawn();
+}
+
+void Drawn()
+{
+    // Paints owed now; then what hiding or moving windows uncovered comes
+    // back from the server and is painted too.
+    QCoreApplication::sendPostedEvents();
+    roundTrip();
+    QCoreApplication::sendPostedEvents();
+    syncToolkit();
+}
+
+unsigned long FocusWindow()
+{
+    syncToolkit();
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(display(), &focus, &revert);
+    return focus;
+}
+
 void MoveTo(QPoint global)
 {
-    XTestFakeMotionEvent(display(), -1, global.x(), global.y(), CurrentTime);
-    flush();
-    Settle(20);
+    raw::Move(global);
+    Handled();
 }
 
 void Press(Button button)
 {
-    XTestFakeButtonEvent(display(), button, True, CurrentTime);
-    flush();
-    Settle(20);
+    raw::Button(button, true);
+    Handled();
 }
 
 void Release(Button button)
 {
-    XTestFakeButtonEvent(display(), button, False, CurrentTime);
-    flush();
-    Settle(20);
+    raw::Button(button, false);
+    Handled();
 }
 
 void Click(QPoint global, Button button)
@@ -91,53 +272,45 @@ void Click(QPoint global, Button button)
     MoveTo(global);
     Press(button);
     Release(button);
-    Settle();
 }
 
 void DoubleClick(QPoint global)
 {
     MoveTo(global);
-    XTestFakeButtonEvent(display(), Left, True, CurrentTime);
-    XTestFakeButtonEvent(display(), Left, False, CurrentTime);
-    XTestFakeButtonEvent(display(), Left, True, CurrentTime);
-    XTestFakeButtonEvent(display(), Left, False, CurrentTime);
-    flush();
-    Settle();
+    for (int i = 0; i < 2; ++i) {
+        raw::Button(Left, true);
+        raw::Button(Left, false);
+    }
+    Handled();
 }
 
 void Key(unsigned long keysym, std::initializer_list<unsigned long> modifiers)
 {
-    Display* d = display();
-    for (unsigned long m : modifiers)
-        XTestFakeKeyEvent(d, XKeysymToKeycode(d, m), True, CurrentTime);
-    const KeyCode code = XKeysymToKeycode(d, keysym);
-    XTestFakeKeyEvent(d, code, True, CurrentTime);
-    XTestFakeKeyEvent(d, code, False, CurrentTime);
-    for (auto it = std::rbegin(modifiers); it != std::rend(modifiers); ++it)
-        XTestFakeKeyEvent(d, XKeysymToKeycode(d, *it), False, CurrentTime);
-    flush();
-    Settle();
+    raw::Tap(keysym, modifiers);
+    Handled();
 }
 
 void Settle(int ms)
 {
     QElapsedTimer timer;
     timer.start();
-    do {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    } while (timer.elapsed() < ms);
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.start(ms);
+    while (timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 bool WaitFor(const std::function<bool()>& pred, int timeoutMs)
 {
     QElapsedTimer timer;
     timer.start();
+    QTimer wake; // the condition may change with nothing to wake the loop
+    wake.start(5);
     while (!pred()) {
         if (timer.elapsed() > timeoutMs)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
@@ -145,6 +318,7 @@ bool WaitFor(const std::function<bool()>& pred, int timeoutMs)
 QImage Grab(const QRect& global)
 {
     Display* d = display();
+    syncToolkit();
     flush();
     XImage* image = XGetImage(d, DefaultRootWindow(d), global.x(), global.y(),
                               static_cast<unsigned>(global.width()),

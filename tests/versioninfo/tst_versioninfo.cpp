@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "ElfWriter.h"
+#include "core/ElfSection.h"
+#include "core/VersionBlock.h"
 #include "core/VersionCaption.h"
 #include "core/VersionInfo.h"
-#include "ElfWriter.h"
 #include "tools/VersionBlockWriter.h"
 
 #include <QCoreApplication>
@@ -27,11 +29,11 @@ std::optional<std::string> fileVersionOf(const QByteArray& path)
 // The same lookup on a raw block, as if it had come from a file.
 std::optional<std::string> fileVersionOf(const std::vector<unsigned char>& raw)
 {
-    const std::uint32_t size = versioninfo::FilledSize(raw.size());
+    const std::uint32_t size = versionblock::FilledSize(raw.size());
     if (size == 0)
         return std::nullopt;
     std::vector<unsigned char> block(size);
-    if (!versioninfo::FillBlock(raw.data(), raw.size(), block.data(), block.size()))
+    if (!versionblock::FillBlock(raw.data(), raw.size(), block.data(), block.size()))
         return std::nullopt;
     return FileVersionInBlock(block.data());
 }
@@ -41,8 +43,8 @@ QString toQString(const std::optional<std::string>& s)
     return s ? QString::fromStdString(*s) : QString();
 }
 
-const Translation kRussian{0x0419, 0x04E3};
-const Translation kEnglish{0x0409, 0x04B0};
+const Translation Russian{0x0419, 0x04E3};
+const Translation English{0x0409, 0x04B0};
 
 // CompanyName comes first so that damage to it hides FileVersion behind it.
 std::vector<std::pair<std::string, std::string>> standardStrings(const std::string& fileVersion)
@@ -60,7 +62,7 @@ std::vector<unsigned char> block(const std::vector<StringTable>& tables,
 
 std::vector<unsigned char> standardBlock()
 {
-    return block({{kRussian, standardStrings("1.1.0.7")}}, {kRussian});
+    return block({{Russian, standardStrings("1.1.0.7")}}, {Russian});
 }
 
 QByteArray bytes(const std::vector<unsigned char>& v)
@@ -157,6 +159,8 @@ private slots:
     void corruptedBytes();
     void elfFiles_data();
     void elfFiles();
+    void elfSections_data();
+    void elfSections();
     void truncatedElf_data();
     void truncatedElf();
 };
@@ -269,19 +273,19 @@ void TestVersionInfo::blocks_data()
     QTest::newRow("standard") << bytes(good) << "1.1.0.7";
     QTest::newRow("first translation has no FileVersion")
         << bytes(block(
-               {{kEnglish, {{"ProductName", "Pasyans"}}}, {kRussian, standardStrings("1.1.0.7")}},
-               {kEnglish, kRussian}))
+               {{English, {{"ProductName", "Pasyans"}}}, {Russian, standardStrings("1.1.0.7")}},
+               {English, Russian}))
         << QString();
     QTest::newRow("second translation listed second")
-        << bytes(block({{kEnglish, standardStrings("9.9")}, {kRussian, standardStrings("1.1.0.7")}},
-                       {kRussian, kEnglish}))
+        << bytes(block({{English, standardStrings("9.9")}, {Russian, standardStrings("1.1.0.7")}},
+                       {Russian, English}))
         << "1.1.0.7";
     QTest::newRow("no table for the translation")
-        << bytes(block({{kEnglish, standardStrings("1.1.0.7")}}, {kRussian})) << QString();
+        << bytes(block({{English, standardStrings("1.1.0.7")}}, {Russian})) << QString();
     QTest::newRow("no translation")
-        << bytes(block({{kRussian, standardStrings("1.1.0.7")}}, {})) << QString();
+        << bytes(block({{Russian, standardStrings("1.1.0.7")}}, {})) << QString();
     QTest::newRow("non-ASCII version text")
-        << bytes(block({{kRussian, standardStrings("1.1.0.7 бета 🂡")}}, {kRussian}))
+        << bytes(block({{Russian, standardStrings("1.1.0.7 бета 🂡")}}, {Russian}))
         << "1.1.0.7 бета 🂡";
 
     struct Patch {
@@ -356,8 +360,9 @@ void TestVersionInfo::queryPaths()
     QFETCH(QByteArray, subBlock);
     QFETCH(QString, expected);
     const std::vector<unsigned char> raw = standardBlock();
-    std::vector<unsigned char> blockMemory(versioninfo::FilledSize(raw.size()));
-    QVERIFY(versioninfo::FillBlock(raw.data(), raw.size(), blockMemory.data(), blockMemory.size()));
+    std::vector<unsigned char> blockMemory(versionblock::FilledSize(raw.size()));
+    QVERIFY(
+        versionblock::FillBlock(raw.data(), raw.size(), blockMemory.data(), blockMemory.size()));
     void* value = nullptr;
     std::uint32_t length = 0;
     const int found = VerQueryValueA(blockMemory.data(), subBlock.constData(), &value, &length);
@@ -370,8 +375,9 @@ void TestVersionInfo::textsStayValid()
 {
     // Texts converted into the caller's block must not overwrite one another.
     const std::vector<unsigned char> raw = standardBlock();
-    std::vector<unsigned char> blockMemory(versioninfo::FilledSize(raw.size()));
-    QVERIFY(versioninfo::FillBlock(raw.data(), raw.size(), blockMemory.data(), blockMemory.size()));
+    std::vector<unsigned char> blockMemory(versionblock::FilledSize(raw.size()));
+    QVERIFY(
+        versionblock::FillBlock(raw.data(), raw.size(), blockMemory.data(), blockMemory.size()));
     const char* keys[] = {"CompanyName", "FileVersion", "ProductName", "FileVersion"};
     const char* expected[] = {"Pasyans developers", "1.1.0.7", "Пасьянс", "1.1.0.7"};
     const char* texts[4];
@@ -518,14 +524,55 @@ void TestVersionInfo::elfFiles()
     writer.apply(elf, fault);
 
     const auto raw =
-        versioninfo::BlockFromElfImage(reinterpret_cast<const unsigned char*>(elf.constData()),
-                                       static_cast<std::size_t>(elf.size()));
+        versionblock::BlockFromElfImage(reinterpret_cast<const unsigned char*>(elf.constData()),
+                                        static_cast<std::size_t>(elf.size()));
     QCOMPARE(raw == standardBlock(), found);
     QCOMPARE(raw.empty(), !found);
 
     QTemporaryFile file;
     const QByteArray path = writeTemp(file, elf);
     QCOMPARE(toQString(fileVersionOf(path)), found ? QStringLiteral("1.1.0.7") : QString());
+}
+
+void TestVersionInfo::elfSections_data()
+{
+    // The finder knows nothing of version blocks: any section, by its whole
+    // name, within the size cap.
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("maxSize");
+    QTest::addColumn<QByteArray>("expected"); // empty: not found
+    const QByteArray text(16, '\x90');
+    QTest::newRow("another section") << QByteArray(".text") << 64 << text;
+    QTest::newRow("exactly the cap") << QByteArray(".text") << 16 << text;
+    QTest::newRow("over the cap") << QByteArray(".text") << 15 << QByteArray();
+    QTest::newRow("prefix of a name") << QByteArray(".tex") << 64 << QByteArray();
+    QTest::newRow("name extended") << QByteArray(".texts") << 64 << QByteArray();
+    QTest::newRow("the empty name of section 0") << QByteArray("") << 64 << QByteArray();
+    QTest::newRow("version section, padding kept")
+        << QByteArray(versionblock::SectionName) << 64 * 1024
+        << bytes(standardBlock()) + QByteArray(8, '\0');
+}
+
+void TestVersionInfo::elfSections()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(int, maxSize);
+    QFETCH(QByteArray, expected);
+    for (const bool is64 : {true, false}) {
+        ElfWriter writer(is64, !is64);
+        QByteArray elf = writer.build(bytes(standardBlock()));
+        writer.apply(elf, ElfFault::SizePadded);
+        const auto inMemory =
+            elf::SectionFromImage(reinterpret_cast<const unsigned char*>(elf.constData()),
+                                  static_cast<std::size_t>(elf.size()), name.toStdString(),
+                                  static_cast<std::size_t>(maxSize));
+        QCOMPARE(bytes(inMemory), expected);
+        QTemporaryFile file;
+        const QByteArray path = writeTemp(file, elf);
+        QCOMPARE(bytes(elf::SectionFromFile(path.constData(), name.toStdString(),
+                                            static_cast<std::size_t>(maxSize))),
+                 expected);
+    }
 }
 
 void TestVersionInfo::truncatedElf_data()
@@ -541,7 +588,7 @@ void TestVersionInfo::truncatedElf()
     QFETCH(bool, is64);
     const QByteArray elf = ElfWriter(is64, false).build(bytes(standardBlock()));
     for (qsizetype cut = 0; cut < elf.size(); ++cut) {
-        const auto raw = versioninfo::BlockFromElfImage(
+        const auto raw = versionblock::BlockFromElfImage(
             reinterpret_cast<const unsigned char*>(elf.constData()), static_cast<std::size_t>(cut));
         QVERIFY2(raw.empty(), qPrintable(QString("cut at %1").arg(cut)));
     }

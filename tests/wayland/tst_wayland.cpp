@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -40,6 +41,9 @@ const QPoint Outside(1200, 1000);
 // On the compositor's panel, where no window is placed: the pointer rests
 // there, where screenshots show it over no window.
 const QPoint OnPanel(500, 10);
+// A line of the Wayland protocol as a program traces it: a time stamp in
+// brackets, then an event in or a request out.
+const QRegularExpression ProtocolLine(QStringLiteral("^\\[ *[0-9]+\\.[0-9]+\\] .*(->|@).*\n$"));
 
 void moveOnto(QPoint at)
 {
@@ -180,6 +184,13 @@ class TestWayland : public QObject
     {
         press(at);
         park();
+    }
+    // Moves the pointer onto a widget at a point of the screen, and waits
+    // until the compositor has told the program the pointer is over it.
+    bool pointAt(QWidget* widget, QPoint at)
+    {
+        moveOnto(at);
+        return xdisplay::WaitFor([widget] { return widget->underMouse(); }, 20000);
     }
     bool place(CellIndex hand, CellIndex grid)
     {
@@ -336,37 +347,42 @@ private slots:
         QString caption, text;
         bool seen = false;
         std::optional<QPoint> okOnScreen;
+        bool pointed = false;
         QTimer poll;
         connect(&poll, &QTimer::timeout, this, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible())
                 return;
             poll.stop();
-            if (!okOnScreen) {
-                caption = box->windowTitle();
-                text = box->text();
-                // The box is wherever the compositor put it: found by its text.
-                auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-                const auto at = label ? waitToSee(grabbed(label)) : std::nullopt;
-                seen = at.has_value();
-                if (!seen) {
-                    box->reject();
-                    return;
-                }
-                QAbstractButton* ok = box->buttons().value(0);
-                okOnScreen =
-                    *at - label->mapTo(box, QPoint(0, 0)) + ok->mapTo(box, ok->rect().center());
+            caption = box->windowTitle();
+            text = box->text();
+            // The box is wherever the compositor put it: found by its text.
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            const auto at = label ? waitToSee(grabbed(label)) : std::nullopt;
+            seen = at.has_value();
+            QAbstractButton* ok = box->buttons().value(0);
+            if (!seen || !ok) {
+                box->reject();
+                return;
             }
-            // A box just mapped may not take the pointer yet: press again
-            // until it is gone.
-            click(*okOnScreen);
-            poll.start(500);
+            okOnScreen =
+                *at - label->mapTo(box, QPoint(0, 0)) + ok->mapTo(box, ok->rect().center());
+            // Pressed once the compositor gives the box the pointer: a press
+            // sent sooner would go to the window under it.
+            pointed = pointAt(ok, *okOnScreen);
+            if (!pointed) {
+                box->reject();
+                return;
+            }
+            xdisplay::Click(*okOnScreen);
+            park();
         });
         poll.start(20);
         QVERIFY(place(8, 18)); // queen of clubs: the message
         QVERIFY(xdisplay::WaitFor([&] { return okOnScreen && !QApplication::activeModalWidget(); },
                                   20000));
         QVERIFY2(seen, "the message box is not on the compositor's screen");
+        QVERIFY2(pointed, "the message box did not take the pointer");
         QCOMPARE(caption, QStringLiteral("Ошибка!"));
         QVERIFY(text.startsWith(QStringLiteral("В пасьянсе не допускается")));
         // The cards stay, as drawn, once the closed box has faded away.
@@ -432,35 +448,37 @@ private slots:
     {
         // The dialog runs its own loop: it is looked at and closed from there.
         QPointer<TAboutForm> dialog;
-        std::optional<QPoint> emblem, closeBox;
+        std::optional<QPoint> emblem;
+        bool pointed = false;
         QTimer poll;
         connect(&poll, &QTimer::timeout, this, [&] {
             if (!AboutForm || !AboutForm->isVisible())
                 return;
             poll.stop();
-            if (!closeBox) {
-                dialog = AboutForm;
-                // Found by its emblem, which does not change while it shows.
-                emblem = waitToSee(grabbed(dialog->Image1));
-                if (!emblem) {
-                    dialog->close();
-                    return;
-                }
-                // Its close box, at the right of the title bar the toolkit draws.
-                const QPoint client =
-                    *emblem - dialog->Image1->mapTo(dialog->Client(), QPoint(0, 0));
-                const QMargins frame = dialog->windowHandle()->frameMargins();
-                closeBox = client +
-                           QPoint(dialog->Client()->width() + frame.right() - 18, -frame.top() / 2);
+            dialog = AboutForm;
+            // Found by its emblem, which does not change while it shows.
+            emblem = waitToSee(grabbed(dialog->Image1));
+            if (!emblem) {
+                dialog->close();
+                return;
             }
-            // Pressed again until the dialog has gone, as a player would.
-            click(*closeBox);
-            poll.start(500);
+            // Its close box, at the right of the title bar the toolkit draws,
+            // is pressed once the compositor gives the dialog the pointer.
+            pointed = pointAt(dialog->Image1, *emblem + QPoint(10, 10));
+            if (!pointed) {
+                dialog->close();
+                return;
+            }
+            const QPoint client = *emblem - dialog->Image1->mapTo(dialog->Client(), QPoint(0, 0));
+            const QMargins frame = dialog->windowHandle()->frameMargins();
+            click(client +
+                  QPoint(dialog->Client()->width() + frame.right() - 18, -frame.top() / 2));
         });
         poll.start(20);
         QVERIFY(choose(game->form->Help, game->form->Authors));
         QVERIFY(xdisplay::WaitFor([&] { return dialog && !dialog->isVisible(); }, 20000));
         QVERIFY2(emblem, "the About dialog is not on the compositor's screen");
+        QVERIFY2(pointed, "the About dialog did not take the pointer");
         // Kept above the game by the compositor: it belongs to the game's window.
         QCOMPARE(dialog->windowHandle()->transientParent(), game->form->windowHandle());
         // Back to the game, which takes keys again: F2 deals anew.
@@ -472,27 +490,41 @@ private slots:
 
     void theProgramEndsOnF10()
     {
+        // The program writes the protocol it speaks to its error stream: the
+        // key is pressed once it has been told it has the keyboard.
         QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+        program.setProcessEnvironment(environment);
+        QByteArray protocol, rest;
+        bool hasKeyboard = false;
+        const auto read = [&] {
+            protocol += program.readAllStandardError();
+            qsizetype end;
+            while ((end = protocol.indexOf('\n')) >= 0) {
+                const QByteArray line = protocol.left(end + 1);
+                protocol.remove(0, end + 1);
+                if (!ProtocolLine.match(QString::fromLocal8Bit(line)).hasMatch())
+                    rest += line;
+                else if (line.contains(".enter(") && line.contains("wl_keyboard@"))
+                    hasKeyboard = true;
+                else if (line.contains(".leave(") && line.contains("wl_keyboard@"))
+                    hasKeyboard = false;
+            }
+        };
+        connect(&program, &QProcess::readyReadStandardError, this, read);
         program.start(QStringLiteral(PASYANS_EXE), {});
         QVERIFY(program.waitForStarted());
-        const auto board = waitToSee(dealt, 30000);
-        QVERIFY2(board, "the program's board is not on the screen");
-        const auto ended = [&] {
-            return program.state() == QProcess::NotRunning || program.waitForFinished(2000);
-        };
-        // The compositor may hand the keyboard to a window just opened a
-        // little after showing it, and on a busy machine a click may come in
-        // before it would: a click on the bare table before every press of
-        // the key makes sure.
-        int presses = 0;
-        do {
-            click(*board + QPoint(220, 450));
-            xdisplay::Key(XK_F10);
-        } while (!ended() && ++presses < 10);
-        QVERIFY(ended());
+        QVERIFY2(waitToSee(dealt, 30000), "the program's board is not on the screen");
+        QVERIFY2(xdisplay::WaitFor([&] { return hasKeyboard; }, 30000),
+                 "the compositor did not give the program the keyboard");
+        xdisplay::Key(XK_F10);
+        QVERIFY(xdisplay::WaitFor([&] { return program.state() == QProcess::NotRunning; }, 30000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
-        QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), QString());
+        read();
+        // Nothing but the protocol: no warning from the toolkit.
+        QCOMPARE(QString::fromLocal8Bit(rest + protocol), QString());
     }
 };
 

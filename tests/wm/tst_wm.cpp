@@ -120,9 +120,14 @@ private slots:
         TForm1& form = *game->form;
         if (moved) {
             form.move(to);
+            // Moved on the server, and the toolkit has heard where to: the
+            // window manager tells it after the move, and clicks are aimed
+            // by what the toolkit knows.
             QVERIFY(xdisplay::WaitFor([&] {
                 const auto outer = outerRect(form.winId());
-                return outer && outer->topLeft() == to;
+                return outer && outer->topLeft() == to &&
+                       form.mapToGlobal(QPoint(0, 0)) ==
+                           xdisplay::WindowRect(form.winId()).topLeft();
             }));
         }
         const QRect main = *outerRect(form.winId());
