@@ -472,6 +472,7 @@ private slots:
     {
         // The dialog runs its own loop: it is looked at and closed from there.
         QPointer<TAboutForm> dialog;
+        QImage emblemPicture;
         std::optional<QPoint> emblem;
         bool pointed = false;
         QTimer poll;
@@ -481,7 +482,8 @@ private slots:
             poll.stop();
             dialog = AboutForm;
             // Found by its emblem, which does not change while it shows.
-            emblem = waitToSee(grabbed(dialog->Image1));
+            emblemPicture = grabbed(dialog->Image1);
+            emblem = waitToSee(emblemPicture);
             if (!emblem) {
                 dialog->close();
                 return;
@@ -503,6 +505,16 @@ private slots:
         QVERIFY(xdisplay::WaitFor([&] { return dialog && !dialog->isVisible(); }, 20000));
         QVERIFY2(emblem, "the About dialog is not on the compositor's screen");
         QVERIFY2(pointed, "the About dialog did not take the pointer");
+        // Gone from the compositor's screen too before the game is clicked:
+        // the program may not yet have told the compositor, and a click sent
+        // sooner would land on the closed dialog.
+        QVERIFY2(xdisplay::WaitFor(
+                     [&] {
+                         const QImage shot = screenshot();
+                         return !shot.isNull() && !find(shot, emblemPicture);
+                     },
+                     10000),
+                 "the closed About dialog stays on the compositor's screen");
         // Kept above the game by the compositor: it belongs to the game's window.
         QCOMPARE(dialog->windowHandle()->transientParent(), game->form->windowHandle());
         // Back to the game, which takes keys again: F2 deals anew.
