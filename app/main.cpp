@@ -4,6 +4,8 @@
 
 #include <QGuiApplication>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 
@@ -18,6 +20,15 @@ int main(int argc, char** argv)
         application.Run();
     } catch (const std::exception& error) {
         application.ShowException(error);
+    }
+    // The game's windows are gone. Qt 6.4's Wayland client can hang for ever
+    // as it disconnects: its reading thread may quit between the main thread
+    // preparing a read for it and its polling, and the other reading thread
+    // then waits on that read. Nothing is left to save, so the process ends
+    // here rather than risk it.
+    if (QGuiApplication::platformName() == QStringLiteral("wayland")) {
+        std::fflush(nullptr);
+        std::_Exit(0);
     }
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "RunBenchmarks.h"
 
 #include "celebration/Fireworks.h"
+#include "core/Layout.h"
 #include "core/Random.h"
 #include "platform/Canvas.h"
 
@@ -17,7 +18,7 @@
 namespace
 {
 
-constexpr float WindowHeight = 478.0f;
+constexpr float WindowHeight = layout::ReferenceInnerHeight;
 constexpr int BoxWidth = 255;
 constexpr int BoxHeight = 403;
 constexpr int RunMs = 30'000;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "FireworksClock.h"
 
+#include "core/Layout.h"
 #include "core/Particles.h"
 #include "core/Random.h"
 
@@ -9,7 +10,7 @@
 namespace
 {
 
-constexpr float WindowHeight = 478.0f;
+constexpr float WindowHeight = layout::ReferenceInnerHeight;
 
 // Sparks spread over their whole lifetimes, as bursts at different times
 // leave them, topped up to the count after every Step.

@@ -23,7 +23,7 @@
 namespace
 {
 
-constexpr float WindowHeight = 478.0f;
+constexpr float WindowHeight = layout::ReferenceInnerHeight;
 const QRect Box = QRect(layout::FireworksArea.Left, layout::FireworksArea.Top,
                         layout::FireworksArea.Width, layout::FireworksArea.Height);
 

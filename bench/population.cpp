@@ -3,6 +3,7 @@
 // figure the frame budget has to be judged against.
 #include "FireworksClock.h"
 
+#include "core/Layout.h"
 #include "core/Random.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@
 namespace
 {
 
-constexpr float WindowHeight = 478.0f;
+constexpr float WindowHeight = layout::ReferenceInnerHeight;
 constexpr int RunMs = 30000;
 constexpr int Runs = 200;
 

@@ -29,6 +29,9 @@ inline constexpr int ClientWidth = 602;
 inline constexpr int ClientHeight = 459;
 inline constexpr int OuterWidth = 610;
 inline constexpr int OuterHeight = 505;
+// The height inside the frame with the 19-pixel menu bar of the test and
+// benchmark machines' fonts: shells start from the bottom of it there.
+inline constexpr int ReferenceInnerHeight = ClientHeight + 19;
 
 // Every card picture, and so every cell.
 inline constexpr int CardWidth = 71;

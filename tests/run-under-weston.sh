@@ -35,6 +35,8 @@ until [ -S "$XDG_RUNTIME_DIR/$socket" ] && grep -q "weston-desktop-shell" "$work
   sleep 0.1
 done
 export WAYLAND_DISPLAY="$socket"
+# A test may show the compositor's log when it fails.
+export PASYANS_WESTON_LOG="$work/weston.log"
 export QT_QPA_PLATFORM=wayland
 status=0
 "$@" || status=$?

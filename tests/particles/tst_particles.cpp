@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "core/Layout.h"
 #include "core/Particles.h"
 #include "core/Random.h"
 
@@ -14,7 +15,7 @@
 namespace
 {
 
-constexpr float TestHeight = 478.0f;
+constexpr float TestHeight = layout::ReferenceInnerHeight;
 
 // Feeds the generator's raw values from a script and counts the draws; the
 // real generator comes back when it goes out of scope.

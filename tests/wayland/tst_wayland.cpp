@@ -12,6 +12,7 @@
 #include "core/Sleep.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -148,6 +149,23 @@ CardCode solutionCard(CellIndex gridCell)
     return CodeOf(r ^ c, r ^ twice[c]);
 }
 
+// What a program that should have ended is doing, and what the compositor
+// logged: printed only when a test fails.
+void showWhereItHangs(qint64 pid)
+{
+    QProcess gdb;
+    gdb.setProcessChannelMode(QProcess::MergedChannels);
+    gdb.start(QStringLiteral("gdb"),
+              {QStringLiteral("-batch"), QStringLiteral("-p"), QString::number(pid),
+               QStringLiteral("-ex"), QStringLiteral("thread apply all bt")});
+    if (gdb.waitForFinished(60000))
+        qInfo().noquote() << "its threads:\n" + QString::fromLocal8Bit(gdb.readAll());
+    QFile log(qEnvironmentVariable("PASYANS_WESTON_LOG"));
+    if (log.open(QIODevice::ReadOnly))
+        qInfo().noquote() << "the compositor's log:\n" +
+                                 QString::fromLocal8Bit(log.readAll().right(20000));
+}
+
 } // namespace
 
 class TestWayland : public QObject
@@ -196,10 +214,16 @@ class TestWayland : public QObject
     {
         const CardCode card = Form1->Board[hand]->Code();
         click(cellOnScreen(hand));
-        if (!xdisplay::WaitFor([hand] { return Form1->Model.SelectedCell() == hand; }, 20000))
+        if (!xdisplay::WaitFor([hand] { return Form1->Model.SelectedCell() == hand; }, 20000)) {
+            qInfo("the card in cell %d was not taken", hand);
             return false;
+        }
         click(cellOnScreen(grid));
-        return xdisplay::WaitFor([&] { return Form1->Board[grid]->Code() == card; }, 20000);
+        if (!xdisplay::WaitFor([&] { return Form1->Board[grid]->Code() == card; }, 20000)) {
+            qInfo("the card was not put in cell %d", grid);
+            return false;
+        }
+        return true;
     }
     // A menu command chosen with two real clicks.
     bool choose(QMenu* menu, QAction* item)
@@ -448,6 +472,7 @@ private slots:
     {
         // The dialog runs its own loop: it is looked at and closed from there.
         QPointer<TAboutForm> dialog;
+        QImage emblemPicture;
         std::optional<QPoint> emblem;
         bool pointed = false;
         QTimer poll;
@@ -457,7 +482,8 @@ private slots:
             poll.stop();
             dialog = AboutForm;
             // Found by its emblem, which does not change while it shows.
-            emblem = waitToSee(grabbed(dialog->Image1));
+            emblemPicture = grabbed(dialog->Image1);
+            emblem = waitToSee(emblemPicture);
             if (!emblem) {
                 dialog->close();
                 return;
@@ -479,6 +505,16 @@ private slots:
         QVERIFY(xdisplay::WaitFor([&] { return dialog && !dialog->isVisible(); }, 20000));
         QVERIFY2(emblem, "the About dialog is not on the compositor's screen");
         QVERIFY2(pointed, "the About dialog did not take the pointer");
+        // Gone from the compositor's screen too before the game is clicked:
+        // the program may not yet have told the compositor, and a click sent
+        // sooner would land on the closed dialog.
+        QVERIFY2(xdisplay::WaitFor(
+                     [&] {
+                         const QImage shot = screenshot();
+                         return !shot.isNull() && !find(shot, emblemPicture);
+                     },
+                     10000),
+                 "the closed About dialog stays on the compositor's screen");
         // Kept above the game by the compositor: it belongs to the game's window.
         QCOMPARE(dialog->windowHandle()->transientParent(), game->form->windowHandle());
         // Back to the game, which takes keys again: F2 deals anew.
@@ -496,7 +532,9 @@ private slots:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
         program.setProcessEnvironment(environment);
-        QByteArray protocol, rest;
+        // Keyboard and window lines are kept to show if the program does not
+        // end: whether the key came, and whether the window went.
+        QByteArray protocol, rest, keyboard;
         bool hasKeyboard = false;
         const auto read = [&] {
             protocol += program.readAllStandardError();
@@ -504,9 +542,13 @@ private slots:
             while ((end = protocol.indexOf('\n')) >= 0) {
                 const QByteArray line = protocol.left(end + 1);
                 protocol.remove(0, end + 1);
-                if (!ProtocolLine.match(QString::fromLocal8Bit(line)).hasMatch())
+                if (!ProtocolLine.match(QString::fromLocal8Bit(line)).hasMatch()) {
                     rest += line;
-                else if (line.contains(".enter(") && line.contains("wl_keyboard@"))
+                    continue;
+                }
+                if (line.contains("wl_keyboard@") || line.contains("xdg_toplevel@"))
+                    keyboard += line;
+                if (line.contains(".enter(") && line.contains("wl_keyboard@"))
                     hasKeyboard = true;
                 else if (line.contains(".leave(") && line.contains("wl_keyboard@"))
                     hasKeyboard = false;
@@ -519,7 +561,12 @@ private slots:
         QVERIFY2(xdisplay::WaitFor([&] { return hasKeyboard; }, 30000),
                  "the compositor did not give the program the keyboard");
         xdisplay::Key(XK_F10);
-        QVERIFY(xdisplay::WaitFor([&] { return program.state() == QProcess::NotRunning; }, 30000));
+        if (!xdisplay::WaitFor([&] { return program.state() == QProcess::NotRunning; }, 30000)) {
+            read();
+            qInfo().noquote() << "the program's keyboard and window:\n" + keyboard;
+            showWhereItHangs(program.processId());
+            QFAIL("the program did not end on F10");
+        }
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
         read();
