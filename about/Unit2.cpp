@@ -2,8 +2,8 @@
 #include "about/Unit2.h"
 
 #include "about/BufferedPaintBox.h"
-#include "core/TitleColours.h"
 #include "core/Layout.h"
+#include "core/TitleColours.h"
 #include "core/VersionCaption.h"
 #include "platform/Application.h"
 #include "platform/Image.h"
@@ -47,8 +47,7 @@ const QString& titleFace()
 
 } // namespace
 
-TAboutForm::TAboutForm(TApplication* owner, std::int32_t& titleColour)
-    : m_titleColour(titleColour)
+TAboutForm::TAboutForm(TApplication* owner, std::int32_t& titleColour) : m_titleColour(titleColour)
 {
     // The opening command hands the dialog over to its owner once built.
     (void)owner;
@@ -144,7 +143,8 @@ void TAboutForm::Timer1Timer()
         canvas.Font.Color = ShiftColour(m_titleColour, shifts[i]);
         canvas.TextOut(layout::TitleLine1Pitch * i, 0, TitleWord1.mid(i, 1));
         if (i < layout::TitleLine2Characters && i < TitleWord2.size())
-            canvas.TextOut(layout::TitleLine2Pitch * i, layout::TitleLine2Top, TitleWord2.mid(i, 1));
+            canvas.TextOut(layout::TitleLine2Pitch * i, layout::TitleLine2Top,
+                           TitleWord2.mid(i, 1));
     }
     m_titleColour = ShiftColour(m_titleColour, TitleAdvanceShift);
 }

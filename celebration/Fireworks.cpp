@@ -2,7 +2,6 @@
 // The fireworks: every particle drawn once a frame.
 #include "celebration/Fireworks.h"
 
-
 void DrawParticles(TCanvas& canvas, int width, int height, const TParticleSystem& system,
                    const std::vector<int>& sparkColours)
 {

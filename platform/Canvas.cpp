@@ -297,7 +297,8 @@ void TCanvas::FillAndEllipses(const QRect& area, TColor background,
     // rectangle reported costs the window system a wakeup and a transfer of
     // its own, which weighs more than the unchanged pixels one takes along.
     // Kept as plain edges: a frame marks every particle it draws.
-    int changedLeft = INT_MAX, changedTop = INT_MAX, changedRight = INT_MIN, changedBottom = INT_MIN;
+    int changedLeft = INT_MAX, changedTop = INT_MAX, changedRight = INT_MIN,
+        changedBottom = INT_MIN;
     const auto mark = [&](int left, int top, int right, int bottom) {
         changedLeft = std::min(changedLeft, left);
         changedTop = std::min(changedTop, top);

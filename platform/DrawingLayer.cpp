@@ -94,8 +94,7 @@ private:
     TDrawingLayer* m_layer;
 };
 
-TDrawingLayer::TDrawingLayer(QWidget* client)
-    : QWidget(client), m_cover(new Cover(this, client))
+TDrawingLayer::TDrawingLayer(QWidget* client) : QWidget(client), m_cover(new Cover(this, client))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     m_cover->stackUnder(this);
@@ -129,8 +128,7 @@ void TDrawingLayer::MarkOpaque(const QRect& area)
 std::unique_ptr<TCanvas> TDrawingLayer::MakeCanvas(QPoint origin, QRect clip)
 {
     return std::make_unique<TCanvas>(
-        &Pixels, origin, clip, [this](QRect r) { update(r); },
-        [this](QRect r) { MarkOpaque(r); });
+        &Pixels, origin, clip, [this](QRect r) { update(r); }, [this](QRect r) { MarkOpaque(r); });
 }
 
 void TDrawingLayer::dropOpaque()
