@@ -18,10 +18,13 @@ int main(int argc, char** argv)
         auto form = std::make_unique<TForm1>(&application, QStringLiteral(":/no/such/strip.png"));
         application.Run();
     }
-    const QString text = boxes.Texts.value(boxes.Texts.size() - 1);
-    const QString caption = boxes.Captions.value(boxes.Captions.size() - 1);
-    std::printf("messages: %d \"%s\" %s; loop ended; exit 0\n", int(boxes.Texts.size()),
-                qPrintable(text),
-                caption == MainCaption ? "captioned with the title" : qPrintable(caption));
-    return 0;
+    // Every cell tried its picture and said so, in a box captioned with the
+    // program's title; and the loop ended by itself to get here.
+    const QString expected = QStringLiteral("CAN`T OPEN! BIG TROUBLE :0");
+    const bool asExpected = boxes.Texts == QStringList(CellCount, expected) &&
+                            boxes.Captions == QStringList(CellCount, MainCaption);
+    std::printf("messages: %d, last \"%s\" captioned \"%s\"; loop ended\n", int(boxes.Texts.size()),
+                qPrintable(boxes.Texts.value(boxes.Texts.size() - 1)),
+                qPrintable(boxes.Captions.value(boxes.Captions.size() - 1)));
+    return asExpected ? 0 : 1;
 }
