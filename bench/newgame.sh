@@ -13,5 +13,5 @@ cmake --build "$build" --target bench_newgame -j2 >/dev/null
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
 for scale in 1 2; do
     echo "QT_SCALE_FACTOR=$scale"
-    QT_SCALE_FACTOR=$scale "$here/tests/run-under-xvfb.sh" "$build/app/bench_newgame" "$@"
+    QT_SCALE_FACTOR=$scale "$here/tests/run-under-xvfb.sh" "$build/bench/bench_newgame" "$@"
 done

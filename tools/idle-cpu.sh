@@ -14,6 +14,7 @@ set -eu
 build=$(cd "$1" && pwd)
 seconds=${2:-10}
 here=$(cd "$(dirname "$0")/.." && pwd)
+cmake -S "$here" -B "$build" -DPASYANS_TOOLS=ON >/dev/null
 cmake --build "$build" --target pasyans pasyans-shot pasyans-fireworks -j2 >/dev/null
 
 # measure <label> <settle-seconds> <program>: starts the program on a private
@@ -43,4 +44,4 @@ measure() {
 # The dealt board has nothing to animate; two seconds cover the first paint.
 measure idle 2 "$build/app/pasyans"
 # The banner takes its nine frames first; the fireworks follow.
-measure fireworks 4 "$build/app/pasyans-fireworks"
+measure fireworks 4 "$build/tools/screenshots/pasyans-fireworks"

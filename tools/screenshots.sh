@@ -10,6 +10,7 @@ set -eu
 [ $# -eq 1 ] || { echo "usage: $0 <build-dir>" >&2; exit 2; }
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")/.." && pwd)
+cmake -S "$here" -B "$build" -DPASYANS_TOOLS=ON >/dev/null
 cmake --build "$build" --target pasyans pasyans-shot -j2 >/dev/null
 shot="$build/tools/screenshots/pasyans-shot"
 work=$(mktemp -d)
