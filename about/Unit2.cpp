@@ -1,21 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "about/Unit2.h"
 
-#include "about/BufferedPaintBox.h"
+#include "about/Title.h"
 #include "core/Layout.h"
+#include "core/Palette.h"
 #include "core/TitleColours.h"
 #include "core/VersionCaption.h"
 #include "platform/Application.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
 #include "platform/Pictures.h"
+#include "platform/WindowFrame.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QFontDatabase>
-#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QTimer>
+#include <QWindow>
 #include <memory>
 
 TAboutForm* AboutForm = nullptr;
@@ -33,17 +34,77 @@ const QString CreditText = QStringLiteral("Разработчики пасьян
                                           "—\u00A0Москва,\u00A02026\u00A0—");
 const QString CreditHint = QStringLiteral("mail to: pasyans@example.org");
 
-// The title's heavy face where it is installed; elsewhere the boldest
-// common sans with Cyrillic letters, since the desktop's fallback for an
-// unknown name is often a light face.
-const QString& titleFace()
+QRect boxRect(const Box& b)
 {
-    static const QString face = [] {
-        const QString wanted = QStringLiteral("Arial Black");
-        return QFontDatabase::hasFamily(wanted) ? wanted : QStringLiteral("DejaVu Sans");
-    }();
-    return face;
+    return QRect(b.Left, b.Top, b.Width, b.Height);
 }
+
+QColor colourOf(Colour c)
+{
+    return QColor::fromRgb(c.Argb());
+}
+
+// A colour number of the title's arithmetic, 0x00BBGGRR.
+QColor colourOfNumber(std::int32_t bgr)
+{
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+QFont boldFace(const QString& face, int pixelHeight)
+{
+    QFont font(face);
+    font.setPixelSize(pixelHeight);
+    font.setBold(true);
+    return font;
+}
+
+void setTextColour(QLabel* label, Colour colour)
+{
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colourOf(colour));
+    label->setPalette(pal);
+}
+
+// A label of bold yellow text, transparent over the panel; the pointer's
+// movements over it stop there.
+QLabel* yellowLabel(QWidget* parent, const Box& bounds, const QFont& font, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(parent);
+    label->setGeometry(boxRect(bounds));
+    label->setAttribute(Qt::WA_NoMousePropagation);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    setTextColour(label, palette::Yellow);
+    return label;
+}
+
+// The green panel the dialog's controls stand on, with a lowered bevel one
+// pixel inside its edge, shaded in fixed colours rather than the desktop
+// theme's so that it looks the same everywhere.
+class SunkenPanel : public QWidget
+{
+public:
+    explicit SunkenPanel(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setMouseTracking(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), colourOf(palette::Green));
+        const QRect r = rect().adjusted(1, 1, -1, -1);
+        const QColor shadow = colourOf(palette::Gray), light = colourOf(palette::White);
+        // Top and left edges first; the bottom and right edges take the two
+        // corners they share with them.
+        p.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), shadow);
+        p.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), shadow);
+        p.fillRect(QRect(r.right(), r.top(), 1, r.height()), light);
+        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), light);
+    }
+};
 
 } // namespace
 
@@ -51,60 +112,54 @@ TAboutForm::TAboutForm(TApplication* owner, std::int32_t& titleColour) : m_title
 {
     // The opening command hands the dialog over to its owner once built.
     (void)owner;
-    CentreOnDesktop = false; // placed by the command that opens it
+    Frame = new TWindowFrame(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    SetCaption(AboutCaption);
+    setWindowTitle(AboutCaption);
     setAccessibleDescription(QStringLiteral("Название пасьянса, его версия и разработчики"));
-    SetColor(clOlive);
-    SetClientSize(layout::AboutClientWidth, layout::AboutClientHeight);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colourOf(palette::Olive));
+    setPalette(pal);
+    setFixedSize(layout::AboutClientWidth, layout::AboutClientHeight);
 
-    Panel1 = new TPanel(Client());
-    Panel1->setGeometry(ToQRect(layout::AboutPanel));
-    Panel1->SetColor(clGreen);
-    Panel1->SetBevels(TBevelCut::bvSpace, TBevelCut::bvLowered, 1);
-    Panel1->OnMouseMove = [this](TShiftState, int, int) { Panel1MouseMove(); };
+    Panel1 = new SunkenPanel(this);
+    Panel1->setGeometry(boxRect(layout::AboutPanel));
+    Panel1->installEventFilter(this);
 
-    Image1 = new TImage(Panel1);
-    Image1->setGeometry(ToQRect(layout::AboutEmblem));
-    {
-        TBitmap picture;
-        picture.Assign(
-            LoadPicture(QStringLiteral(":/art/emblem.png")).convertToFormat(QImage::Format_RGB32));
-        Image1->SetPicture(picture);
-    }
+    Image1 = new QLabel(Panel1);
+    Image1->setGeometry(boxRect(layout::AboutEmblem));
+    Image1->setAttribute(Qt::WA_NoMousePropagation);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setPixmap(QPixmap::fromImage(
+        LoadPicture(QStringLiteral(":/art/emblem.png")).convertToFormat(QImage::Format_RGB32)));
     Image1->setAccessibleName(QStringLiteral("Эмблема пасьянса"));
 
-    QuarnLabel = new TLabel(Panel1);
-    QuarnLabel->setGeometry(ToQRect(layout::AboutHeading));
-    QuarnLabel->SetAlignment(TAlignment::taCenter);
-    QuarnLabel->SetFont(LabelFace, 16, true);
-    QuarnLabel->SetFontColor(clYellow);
-    QuarnLabel->SetWordWrap(true);
-    QuarnLabel->SetCaption(QStringLiteral("Пасьянс "));
-    QuarnLabel->SetAutoSize(true);
+    QuarnLabel = yellowLabel(Panel1, layout::AboutHeading, boldFace(LabelFace, 16),
+                             Qt::AlignHCenter | Qt::AlignTop);
+    QuarnLabel->setWordWrap(true);
+    QuarnLabel->setText(QStringLiteral("Пасьянс "));
+    // As tall as its text at its width.
+    QuarnLabel->resize(QuarnLabel->width(), QuarnLabel->heightForWidth(QuarnLabel->width()));
 
-    PaintBox1 = new TBufferedPaintBox(Panel1, ToQRect(layout::AboutTitleArea), clGreen);
+    PaintBox1 = new TTitle(Panel1, boxRect(layout::AboutTitleArea));
     // Drawn letter by letter in cycling colours; read as one line.
     PaintBox1->setAccessibleName((TitleWord1 + TitleWord2).simplified());
 
-    LabelVer = new TLabel(Panel1);
-    LabelVer->setGeometry(ToQRect(layout::AboutVersion));
-    LabelVer->SetAlignment(TAlignment::taCenter);
-    LabelVer->SetLayout(TTextLayout::tlCenter);
-    LabelVer->SetColor(clGreen);
-    LabelVer->SetFont(LabelFace, 12, true);
-    LabelVer->SetFontColor(clYellow);
+    LabelVer = yellowLabel(Panel1, layout::AboutVersion, boldFace(LabelFace, 12), Qt::AlignCenter);
+    LabelVer->setAutoFillBackground(true);
+    QPalette versionPal = LabelVer->palette();
+    versionPal.setColor(QPalette::Window, colourOf(palette::Green));
+    LabelVer->setPalette(versionPal);
 
-    AuthorLabel = new TLabel(Panel1);
-    AuthorLabel->setGeometry(ToQRect(layout::AboutCredit));
-    AuthorLabel->SetAlignment(TAlignment::taCenter);
-    AuthorLabel->SetWordWrap(true);
-    AuthorLabel->SetFont(CreditFace, 11, true);
-    AuthorLabel->SetFontColor(clYellow);
-    AuthorLabel->SetCaption(CreditText);
-    AuthorLabel->SetHint(CreditHint);
-    AuthorLabel->OnMouseMove = [this](TShiftState, int, int) { AuthorLabelMouseMove(); };
+    AuthorLabel = yellowLabel(Panel1, layout::AboutCredit, boldFace(CreditFace, 11),
+                              Qt::AlignHCenter | Qt::AlignTop);
+    AuthorLabel->setWordWrap(true);
+    AuthorLabel->setText(CreditText);
+    // Told to assistive technologies from the start; shown as a tool tip
+    // only once the pointer has been over the bare panel.
+    AuthorLabel->setAccessibleDescription(CreditHint);
+    AuthorLabel->setMouseTracking(true);
+    AuthorLabel->installEventFilter(this);
 
     Timer1 = new QTimer(this);
     Timer1->setTimerType(Qt::PreciseTimer);
@@ -112,11 +167,9 @@ TAboutForm::TAboutForm(TApplication* owner, std::int32_t& titleColour) : m_title
     connect(Timer1, &QTimer::timeout, this, &TAboutForm::Timer1Timer);
     Timer1->start();
 
-    OnClose = [this] { FormClose(); };
-
     // Construction proper: the version is read anew for every dialog.
     const QByteArray exe = QFile::encodeName(Application ? Application->ExeName() : QString());
-    LabelVer->SetCaption(QString::fromStdString(VersionCaption(exe.toStdString())));
+    LabelVer->setText(QString::fromStdString(VersionCaption(exe.toStdString())));
 }
 
 TAboutForm::~TAboutForm()
@@ -133,34 +186,50 @@ void TAboutForm::FormClose()
 
 void TAboutForm::Timer1Timer()
 {
-    TCanvas& canvas = PaintBox1->Canvas();
-    canvas.Brush.Color = PaintBox1->Color();
-    canvas.Font.Name = titleFace();
-    canvas.Font.Size = layout::TitlePointSize;
-    canvas.Font.Bold = true;
     const auto shifts = TitleShifts(static_cast<int>(TitleWord1.size()));
-    for (int i = 0; i < static_cast<int>(shifts.size()); ++i) {
-        canvas.Font.Color = ShiftColour(m_titleColour, shifts[i]);
-        canvas.TextOut(layout::TitleLine1Pitch * i, 0, TitleWord1.mid(i, 1));
-        if (i < layout::TitleLine2Characters && i < TitleWord2.size())
-            canvas.TextOut(layout::TitleLine2Pitch * i, layout::TitleLine2Top,
-                           TitleWord2.mid(i, 1));
-    }
+    std::vector<QColor> colours;
+    colours.reserve(shifts.size());
+    for (const std::int32_t shift : shifts)
+        colours.push_back(colourOfNumber(ShiftColour(m_titleColour, shift)));
+    PaintBox1->ShowFrame(TitleWord1, TitleWord2, std::move(colours));
     m_titleColour = ShiftColour(m_titleColour, TitleAdvanceShift);
 }
 
 void TAboutForm::AuthorLabelMouseMove()
 {
-    AuthorLabel->SetFontColor(clMaroon);
+    setTextColour(AuthorLabel, palette::Maroon);
 }
 
 void TAboutForm::Panel1MouseMove()
 {
-    AuthorLabel->SetFontColor(clYellow);
-    AuthorLabel->SetShowHint(true);
+    setTextColour(AuthorLabel, palette::Yellow);
+    AuthorLabel->setToolTip(CreditHint);
 }
 
-void ShowAboutDialog(TForm& over, std::int32_t& titleColour)
+void TAboutForm::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    QDialog::closeEvent(event);
+}
+
+void TAboutForm::keyPressEvent(QKeyEvent* event)
+{
+    // A plain window's keys: Escape and Enter do not close this dialog.
+    QWidget::keyPressEvent(event);
+}
+
+bool TAboutForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        if (watched == AuthorLabel)
+            AuthorLabelMouseMove();
+        else if (watched == Panel1)
+            Panel1MouseMove();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ShowAboutDialog(const QRect& over, std::int32_t& titleColour)
 {
     auto owned = std::make_unique<TAboutForm>(Application, titleColour);
     TAboutForm* dialog = owned.get();
@@ -170,7 +239,20 @@ void ShowAboutDialog(TForm& over, std::int32_t& titleColour)
     Application->Own(std::move(owned));
     // Over the middle of the window, in outer sizes, each half truncated on
     // its own; not kept on the screen.
-    dialog->SetTop(over.Top() + over.Height() / 2 - dialog->Height() / 2);
-    dialog->SetLeft(over.Left() + over.Width() / 2 - dialog->Width() / 2);
-    dialog->ShowModal();
+    dialog->Frame->Expect();
+    const QSize outer = dialog->size().grownBy(dialog->Frame->Margins());
+    dialog->Frame->MoveTo(QPoint(over.left() + over.width() / 2 - outer.width() / 2,
+                                 over.top() + over.height() / 2 - outer.height() / 2));
+    // Owned by the main window, so that the window system keeps it above that
+    // window; on Wayland it is also what places the dialog over its owner.
+    if (QWidget* main = Application->MainForm()) {
+        // And it shows its owner's icon.
+        if (!dialog->testAttribute(Qt::WA_SetWindowIcon))
+            dialog->setWindowIcon(main->windowIcon());
+        if (main->windowHandle()) {
+            dialog->winId();
+            dialog->windowHandle()->setTransientParent(main->windowHandle());
+        }
+    }
+    dialog->exec();
 }

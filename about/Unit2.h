@@ -1,21 +1,20 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/Form.h"
-
+#include <QDialog>
 #include <QString>
-#include <QTimer>
 #include <cstdint>
 
+class QLabel;
+class QRect;
+class QTimer;
 class TApplication;
-class TBufferedPaintBox;
-class TImage;
-class TLabel;
-class TPanel;
+class TTitle;
+class TWindowFrame;
 
 // The About dialog: the emblem, the heading, the colour-cycling title, the
 // program's version and the credit line.
-class TAboutForm : public TForm
+class TAboutForm : public QDialog
 {
     Q_OBJECT
 
@@ -25,13 +24,17 @@ public:
     TAboutForm(TApplication* owner, std::int32_t& titleColour);
     ~TAboutForm() override;
 
-    TPanel* Panel1;
-    TImage* Image1;
-    TLabel* QuarnLabel;
-    TBufferedPaintBox* PaintBox1;
-    TLabel* LabelVer;
-    TLabel* AuthorLabel;
+    QWidget* Panel1;
+    QLabel* Image1;
+    QLabel* QuarnLabel;
+    TTitle* PaintBox1;
+    QLabel* LabelVer;
+    // Its hint shows as a tool tip only once the pointer has been over the
+    // bare panel.
+    QLabel* AuthorLabel;
     QTimer* Timer1;
+    // Its frame, by which the command that opens it places it.
+    TWindowFrame* Frame;
 
     // The title's two lines.
     QString TitleWord1 = QStringLiteral("БРЕЗАЛЬНЫЙ");
@@ -41,6 +44,11 @@ public:
     void Timer1Timer();
     void AuthorLabelMouseMove();
     void Panel1MouseMove();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::int32_t& m_titleColour;
@@ -52,6 +60,7 @@ extern TAboutForm* AboutForm;
 
 inline const QString AboutCaption = QStringLiteral("О пасьянсе");
 
-// Opens a new About dialog over the middle of `over`, by outer sizes, and
-// returns when the player has closed it. The application keeps the dialog.
-void ShowAboutDialog(TForm& over, std::int32_t& titleColour);
+// Opens a new About dialog over the middle of the rectangle over (a window's
+// outer one, frame included), by outer sizes, and returns when the player
+// has closed it. The application keeps the dialog.
+void ShowAboutDialog(const QRect& over, std::int32_t& titleColour);

@@ -430,5 +430,5 @@ void TForm1::SalutTimerTimer()
 
 void TForm1::AuthorsClick()
 {
-    ShowAboutDialog(*this, AboutTitleColour);
+    ShowAboutDialog(QRect(Left(), Top(), Width(), Height()), AboutTitleColour);
 }

@@ -5,11 +5,10 @@
 #include "platform/Types.h"
 
 #include <QMainWindow>
-#include <QMargins>
-#include <functional>
 #include <memory>
 
 class TDrawingLayer;
+class TWindowFrame;
 
 // A top-level window with a fixed client area below its menu bar. Every
 // position the game gives is in client pixels, and its controls are children
@@ -28,15 +27,13 @@ public:
     // Fixes the client area; the window cannot be resized or maximised.
     void SetClientSize(int width, int height);
     // The window's outer rectangle, frame included. Before the window is
-    // first mapped the frame is the one the window manager says it will add.
+    // first mapped the frame is the one the window manager said it will add.
     int Left() const;
     int Top() const;
     int Width() const;
     int Height() const;
     // The height inside the frame: the menu bar and the client area.
     int InnerHeight() const;
-    void SetLeft(int left);
-    void SetTop(int top);
     // Centre on the desktop the first time the window is shown.
     bool CentreOnDesktop = true;
 
@@ -53,16 +50,8 @@ public:
     // The widget holding what the canvases drew, above every control.
     QWidget* Layer() const;
 
-    // Runs a local loop until the window is closed; the window stays above
-    // the main window while it runs.
-    void ShowModal();
-
-    std::function<void()> OnClose;
-
 protected:
-    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     friend class TPaintBox;
@@ -71,16 +60,7 @@ private:
     std::unique_ptr<TCanvas> m_canvas;
     TCursor m_cursor = crDefault;
     bool m_shownOnce = false;
-    class QEventLoop* m_modalLoop = nullptr;
-    mutable bool m_frameAsked = false;
-    mutable QMargins m_plannedFrame;
-    bool m_frameSettled = false;
-    // The frame around the client area: as placed, or as it will be placed.
-    QMargins outerMargins() const;
-    // Puts the frame's top-left corner at p.
-    void moveFrameTo(QPoint p);
-    // Once mapped, makes up for a frame other than the one planned for.
-    void settleFrame();
+    TWindowFrame* m_frame;
 };
 
 // A windowless drawing area; its canvas draws on the window's drawing layer,

@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "ElfWriter.h"
 #include "TestMain.h"
-#include "about/BufferedPaintBox.h"
+#include "about/Title.h"
 #include "about/Unit2.h"
+#include "core/Palette.h"
 #include "core/TitleColours.h"
 #include "core/VersionCaption.h"
 #include "platform/Application.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
 #include "tests/support/QuietOffscreen.h"
 #include "tools/VersionBlockWriter.h"
 
 #include <QFile>
 #include <QFontInfo>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <cstring>
@@ -73,11 +73,28 @@ QPoint centreIn(QWidget* control, QWidget* window)
     return control->mapTo(window, control->rect().center());
 }
 
+QColor colourOf(Colour c)
+{
+    return QColor::fromRgb(c.Argb());
+}
+
+// A colour number of the title's arithmetic, 0x00BBGGRR.
+QColor numbered(std::int32_t bgr)
+{
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+// What the title shows, as the toolkit paints it.
+QImage shown(TTitle* title)
+{
+    return title->grab().toImage();
+}
+
 // Whether the cell's pixels hold the colour exactly (a letter's solid
 // inside), or nothing but the box's green.
-bool hasColour(const QImage& pixels, const QRect& cell, TColor colour)
+bool hasColour(const QImage& pixels, const QRect& cell, const QColor& colour)
 {
-    const QRgb want = ToQColor(colour).rgb();
+    const QRgb want = colour.rgb();
     for (int y = cell.top(); y <= cell.bottom(); ++y)
         for (int x = cell.left(); x <= cell.right(); ++x)
             if (pixels.pixel(x, y) == want)
@@ -85,9 +102,9 @@ bool hasColour(const QImage& pixels, const QRect& cell, TColor colour)
     return false;
 }
 
-bool onlyColour(const QImage& pixels, const QRect& cell, TColor colour)
+bool onlyColour(const QImage& pixels, const QRect& cell, const QColor& colour)
 {
-    const QRgb want = ToQColor(colour).rgb();
+    const QRgb want = colour.rgb();
     for (int y = cell.top(); y <= cell.bottom(); ++y)
         for (int x = cell.left(); x <= cell.right(); ++x)
             if (pixels.pixel(x, y) != want)
@@ -125,6 +142,8 @@ private slots:
     void frameFollowsBaseColour();
     void lastCharacterOfSecondLineNeverDrawn();
     void closeStopsTimerAndKeepsDialog();
+    void keysLeaveItOpen_data();
+    void keysLeaveItOpen();
     void uncoveredTitleIsPlainGreen();
 
     void creditLabelPointer_data();
@@ -264,19 +283,20 @@ void TestAbout::dialogWindow()
 {
     auto dialog = newDialog();
     QCOMPARE(dialog->windowTitle(), QStringLiteral("О пасьянсе"));
-    QCOMPARE(dialog->Client()->size(), QSize(370, 153));
-    QCOMPARE(dialog->Client()->palette().color(QPalette::Window), ToQColor(clOlive));
+    QCOMPARE(dialog->size(), QSize(370, 153));
+    QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+    QCOMPARE(dialog->palette().color(QPalette::Window), colourOf(palette::Olive));
     const Qt::WindowFlags flags = dialog->windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    QVERIFY(!dialog->CentreOnDesktop);
     QVERIFY(dialog->Timer1->isActive());
     QCOMPARE(dialog->Timer1->interval(), 70);
     // This test program carries no version block: the label stays empty.
-    QCOMPARE(dialog->LabelVer->Caption(), QString());
-    QCOMPARE(dialog->AuthorLabel->Hint(), QStringLiteral("mail to: pasyans@example.org"));
-    QVERIFY(!dialog->AuthorLabel->ShowHint());
-    QCOMPARE(dialog->QuarnLabel->Caption(), QStringLiteral("Пасьянс "));
+    QCOMPARE(dialog->LabelVer->text(), QString());
+    QCOMPARE(dialog->AuthorLabel->accessibleDescription(),
+             QStringLiteral("mail to: pasyans@example.org"));
+    QCOMPARE(dialog->AuthorLabel->toolTip(), QString());
+    QCOMPARE(dialog->QuarnLabel->text(), QStringLiteral("Пасьянс "));
     QCOMPARE(AboutForm, dialog.get());
     dialog.reset();
     QCOMPARE(AboutForm, nullptr);
@@ -313,7 +333,7 @@ void TestAbout::controls()
         bounds.setHeight(control->height());
     }
     QCOMPARE(control->geometry(), bounds);
-    QCOMPARE(control->parentWidget(), name == "Panel1" ? dialog->Client() : dialog->Panel1);
+    QCOMPARE(control->parentWidget(), name == "Panel1" ? dialog.get() : dialog->Panel1);
 }
 
 void TestAbout::labelFonts_data()
@@ -336,13 +356,12 @@ void TestAbout::labelFonts()
     QFETCH(bool, wordWrap);
     QFETCH(int, alignment);
     auto dialog = newDialog();
-    TLabel* label = name == "QuarnLabel" ? dialog->QuarnLabel
+    QLabel* label = name == "QuarnLabel" ? dialog->QuarnLabel
                     : name == "LabelVer" ? dialog->LabelVer
                                          : dialog->AuthorLabel;
     QCOMPARE(label->font().pixelSize(), pixelHeight);
     QVERIFY(label->font().bold());
-    QCOMPARE(label->FontColor(), clYellow);
-    QCOMPARE(label->palette().color(QPalette::WindowText), ToQColor(clYellow));
+    QCOMPARE(label->palette().color(QPalette::WindowText), colourOf(palette::Yellow));
     QCOMPARE(label->wordWrap(), wordWrap);
     QCOMPARE(int(label->alignment()), alignment);
 }
@@ -352,10 +371,10 @@ void TestAbout::firstFrame()
     auto dialog = newDialog();
     dialog->Timer1Timer();
     QCOMPARE(titleColour, 0x01FFE0);
-    const QImage& pixels = dialog->PaintBox1->Pixels();
+    const QImage pixels = shown(dialog->PaintBox1);
     const auto shifts = TitleShifts(10);
     for (int i = 0; i < 10; ++i) {
-        const TColor colour = ShiftColour(TitleStartColour, shifts[i]);
+        const QColor colour = numbered(ShiftColour(TitleStartColour, shifts[i]));
         QVERIFY2(hasColour(pixels, QRect(20 * i, 0, 20, 24), colour),
                  qPrintable(QString::number(i)));
         // The second line's letters, at 25 to 175, share their colours.
@@ -363,9 +382,9 @@ void TestAbout::firstFrame()
             QVERIFY2(hasColour(pixels, QRect(25 * i, 30, 25, 24), colour),
                      qPrintable(QString::number(i)));
     }
-    QVERIFY(hasColour(pixels, QRect(120, 0, 20, 24), clWhite));
-    QVERIFY(hasColour(pixels, QRect(140, 0, 20, 24), clWhite));
-    QVERIFY(hasColour(pixels, QRect(180, 0, 20, 24), TitleStartColour));
+    QVERIFY(hasColour(pixels, QRect(120, 0, 20, 24), colourOf(palette::White)));
+    QVERIFY(hasColour(pixels, QRect(140, 0, 20, 24), colourOf(palette::White)));
+    QVERIFY(hasColour(pixels, QRect(180, 0, 20, 24), numbered(TitleStartColour)));
 }
 
 void TestAbout::frameFollowsBaseColour()
@@ -381,8 +400,9 @@ void TestAbout::frameFollowsBaseColour()
     auto second = newDialog();
     second->Timer1Timer();
     QCOMPARE(titleColour, rotateLeft(base));
-    QVERIFY(hasColour(second->PaintBox1->Pixels(), QRect(180, 0, 20, 24), base));
-    QVERIFY(hasColour(second->PaintBox1->Pixels(), QRect(0, 0, 20, 24), ShiftColour(base, 2)));
+    const QImage pixels = shown(second->PaintBox1);
+    QVERIFY(hasColour(pixels, QRect(180, 0, 20, 24), numbered(base)));
+    QVERIFY(hasColour(pixels, QRect(0, 0, 20, 24), numbered(ShiftColour(base, 2))));
 }
 
 void TestAbout::lastCharacterOfSecondLineNeverDrawn()
@@ -390,9 +410,10 @@ void TestAbout::lastCharacterOfSecondLineNeverDrawn()
     auto dialog = newDialog();
     dialog->TitleWord2 = QStringLiteral("ЖЖЖЖЖЖЖЖЖЖ");
     dialog->Timer1Timer();
-    const QImage& pixels = dialog->PaintBox1->Pixels();
-    QVERIFY(!onlyColour(pixels, QRect(200, 30, 10, 20), clGreen));
-    QVERIFY(onlyColour(pixels, QRect(225, 30, dialog->PaintBox1->width() - 225, 30), clGreen));
+    const QImage pixels = shown(dialog->PaintBox1);
+    const QColor green = colourOf(palette::Green);
+    QVERIFY(!onlyColour(pixels, QRect(200, 30, 10, 20), green));
+    QVERIFY(onlyColour(pixels, QRect(225, 30, dialog->PaintBox1->width() - 225, 30), green));
 }
 
 void TestAbout::closeStopsTimerAndKeepsDialog()
@@ -411,6 +432,24 @@ void TestAbout::closeStopsTimerAndKeepsDialog()
     QCOMPARE(titleColour, colour);
 }
 
+void TestAbout::keysLeaveItOpen_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+}
+
+void TestAbout::keysLeaveItOpen()
+{
+    QFETCH(int, key);
+    auto dialog = newDialog();
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QTest::keyClick(dialog.get(), Qt::Key(key));
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->Timer1->isActive());
+}
+
 void TestAbout::uncoveredTitleIsPlainGreen()
 {
     auto dialog = newDialog();
@@ -418,15 +457,17 @@ void TestAbout::uncoveredTitleIsPlainGreen()
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     dialog->Timer1Timer();
-    TBufferedPaintBox* box = dialog->PaintBox1;
-    QVERIFY(!onlyColour(box->Pixels(), box->rect(), clGreen));
+    TTitle* box = dialog->PaintBox1;
+    const QColor green = colourOf(palette::Green);
+    QVERIFY(!onlyColour(shown(box), box->rect(), green));
     // What the window system sends when part of the window comes back into
     // view: that part loses the title, the rest keeps it.
     const QRect uncovered(box->mapTo(dialog.get(), QPoint(0, 0)), QSize(100, 60));
     QExposeEvent expose(uncovered);
     QCoreApplication::sendEvent(dialog->windowHandle(), &expose);
-    QVERIFY(onlyColour(box->Pixels(), QRect(0, 0, 100, 60), clGreen));
-    QVERIFY(!onlyColour(box->Pixels(), QRect(100, 0, 110, 60), clGreen));
+    const QImage after = shown(box);
+    QVERIFY(onlyColour(after, QRect(0, 0, 100, 60), green));
+    QVERIFY(!onlyColour(after, QRect(100, 0, 110, 60), green));
 }
 
 void TestAbout::creditLabelPointer_data()
@@ -470,8 +511,11 @@ void TestAbout::creditLabelPointer()
         QTest::mouseMove(dialog->windowHandle(), at.at(stop));
         QTest::mouseMove(dialog->windowHandle(), at.at(stop) + QPoint(1, 1));
     }
-    QCOMPARE(dialog->AuthorLabel->FontColor(), maroon ? clMaroon : clYellow);
-    QCOMPARE(dialog->AuthorLabel->ShowHint(), showHint);
+    QCOMPARE(dialog->AuthorLabel->palette().color(QPalette::WindowText),
+             colourOf(maroon ? palette::Maroon : palette::Yellow));
+    // The hint shows as its tool tip.
+    QCOMPARE(dialog->AuthorLabel->toolTip(),
+             showHint ? QStringLiteral("mail to: pasyans@example.org") : QString());
 }
 
 PASYANS_TEST_MAIN(TestAbout)

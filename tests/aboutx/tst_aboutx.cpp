@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "TestMain.h"
 #include "XDisplay.h"
-#include "about/BufferedPaintBox.h"
+#include "about/Title.h"
 #include "about/Unit2.h"
 #include "app/Unit1.h"
+#include "core/Palette.h"
 #include "core/TitleColours.h"
 #include "platform/Application.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -42,9 +42,25 @@ QRect mappedDialog()
     return windows.size() == 1 ? xdisplay::WindowRect(windows.front()) : QRect();
 }
 
-bool plain(const QImage& pixels, TColor colour)
+QColor colourOf(Colour c)
 {
-    const QRgb want = ToQColor(colour).rgb();
+    return QColor::fromRgb(c.Argb());
+}
+
+// A colour number of the title's arithmetic, 0x00BBGGRR.
+QColor numbered(std::int32_t bgr)
+{
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+QColor textColour(QLabel* label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
+
+bool plain(const QImage& pixels, Colour colour)
+{
+    const QRgb want = colour.Argb();
     for (int y = 0; y < pixels.height(); ++y)
         for (int x = 0; x < pixels.width(); ++x)
             if (pixels.pixel(x, y) != want)
@@ -52,9 +68,9 @@ bool plain(const QImage& pixels, TColor colour)
     return true;
 }
 
-bool holds(const QImage& pixels, const QRect& cell, TColor colour)
+bool holds(const QImage& pixels, const QRect& cell, const QColor& colour)
 {
-    const QRgb want = ToQColor(colour).rgb();
+    const QRgb want = colour.rgb();
     const QRect r = cell & pixels.rect();
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
@@ -69,7 +85,7 @@ QString frameMismatch(const QImage& title, std::int32_t base)
 {
     const auto shifts = TitleShifts(TitleLetters);
     for (int i = 0; i < TitleLetters; ++i) {
-        const TColor colour = ShiftColour(base, shifts[i]);
+        const QColor colour = numbered(ShiftColour(base, shifts[i]));
         if (!holds(title, QRect(20 * i, 0, 20, 24), colour))
             return QStringLiteral("first line, letter %1").arg(i + 1);
         // The second line's letters stand at 25 to 175.
@@ -227,14 +243,14 @@ void TestAboutX::titleAndVersion()
                        stopAfterNextFrame(dialog);
                        const QRect title = onScreen(dialog->PaintBox1);
                        // Painted once the olive margin shows.
-                       const QPoint margin = dialog->Client()->mapToGlobal(QPoint(2, 2));
+                       const QPoint margin = dialog->mapToGlobal(QPoint(2, 2));
                        QVERIFY(xdisplay::WaitFor([&] {
                            return xdisplay::Grab(QRect(margin, QSize(1, 1))).pixel(0, 0) ==
-                                  ToQColor(clOlive).rgb();
+                                  palette::Olive.Argb();
                        }));
                        const QImage before = xdisplay::Grab(title);
                        if (m_form->AboutTitleColour == base)
-                           QVERIFY2(plain(before, clGreen),
+                           QVERIFY2(plain(before, palette::Green),
                                     "the title was drawn before its first frame");
 
                        QVERIFY(xdisplay::WaitFor(
@@ -244,10 +260,11 @@ void TestAboutX::titleAndVersion()
                        const QString mismatch = frameMismatch(frame, base);
                        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
                        if (base == TitleStartColour) {
-                           QVERIFY(holds(frame, QRect(120, 0, 40, 24), clWhite));
-                           QVERIFY(holds(frame, QRect(150, 30, 50, 24), clWhite));
+                           const QColor white = colourOf(palette::White);
+                           QVERIFY(holds(frame, QRect(120, 0, 40, 24), white));
+                           QVERIFY(holds(frame, QRect(150, 30, 50, 24), white));
                        }
-                       QCOMPARE(dialog->LabelVer->Caption(), QStringLiteral("Версия 1.1.0.7"));
+                       QCOMPARE(dialog->LabelVer->text(), QStringLiteral("Версия 1.1.0.7"));
                        // Run on a little, so that the next opening starts elsewhere.
                        dialog->Timer1->start();
                        xdisplay::Settle(300);
@@ -268,32 +285,33 @@ void TestAboutX::titleAndVersion()
 void TestAboutX::uncoveredTitleIsPlainGreen()
 {
     moveMainWindow(QPoint(300, 200));
-    withDialog(
-        [&] { m_form->Authors->trigger(); },
-        [&](TAboutForm* dialog) {
-            stopAfterNextFrame(dialog);
-            const std::int32_t base = m_form->AboutTitleColour;
-            QVERIFY(xdisplay::WaitFor([&] { return m_form->AboutTitleColour != base; }));
-            const QRect title = onScreen(dialog->PaintBox1);
-            QVERIFY(xdisplay::WaitFor([&] { return !plain(xdisplay::Grab(title), clGreen); }));
+    withDialog([&] { m_form->Authors->trigger(); },
+               [&](TAboutForm* dialog) {
+                   stopAfterNextFrame(dialog);
+                   const std::int32_t base = m_form->AboutTitleColour;
+                   QVERIFY(xdisplay::WaitFor([&] { return m_form->AboutTitleColour != base; }));
+                   const QRect title = onScreen(dialog->PaintBox1);
+                   QVERIFY(xdisplay::WaitFor(
+                       [&] { return !plain(xdisplay::Grab(title), palette::Green); }));
 
-            // Another window over the title's left half, then gone again.
-            QWidget cover;
-            cover.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-            cover.setGeometry(QRect(title.topLeft(), QSize(100, title.height())));
-            cover.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&cover));
-            xdisplay::Drawn();
-            cover.hide();
-            // The server's exposures of the uncovered part are handled and
-            // repainted.
-            xdisplay::Handled();
-            const QImage after = xdisplay::Grab(title);
-            QVERIFY2(plain(after.copy(0, 0, 100, title.height()), clGreen),
-                     "the uncovered part kept its letters");
-            QVERIFY2(!plain(after.copy(100, 0, title.width() - 100, title.height()), clGreen),
-                     "the part that stayed in view lost its letters");
-        });
+                   // Another window over the title's left half, then gone again.
+                   QWidget cover;
+                   cover.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+                   cover.setGeometry(QRect(title.topLeft(), QSize(100, title.height())));
+                   cover.show();
+                   QVERIFY(QTest::qWaitForWindowExposed(&cover));
+                   xdisplay::Drawn();
+                   cover.hide();
+                   // The server's exposures of the uncovered part are handled and
+                   // repainted.
+                   xdisplay::Handled();
+                   const QImage after = xdisplay::Grab(title);
+                   QVERIFY2(plain(after.copy(0, 0, 100, title.height()), palette::Green),
+                            "the uncovered part kept its letters");
+                   QVERIFY2(!plain(after.copy(100, 0, title.width() - 100, title.height()),
+                                   palette::Green),
+                            "the part that stayed in view lost its letters");
+               });
 }
 
 void TestAboutX::creditHint()
@@ -309,21 +327,23 @@ void TestAboutX::creditHint()
 
     withDialog([&] { m_form->Authors->trigger(); },
                [&](TAboutForm* dialog) {
-                   TLabel* credit = dialog->AuthorLabel;
+                   QLabel* credit = dialog->AuthorLabel;
+                   const QColor maroon = colourOf(palette::Maroon);
+                   const QColor yellow = colourOf(palette::Yellow);
                    QVERIFY(xdisplay::WaitFor([&] { return !mappedDialog().isEmpty(); }));
                    xdisplay::MoveTo(label + QPoint(2, 0));
-                   QVERIFY(xdisplay::WaitFor([&] { return credit->FontColor() == clMaroon; }));
+                   QVERIFY(xdisplay::WaitFor([&] { return textColour(credit) == maroon; }));
                    // Resting there shows no hint yet.
                    xdisplay::Settle(1500);
                    QVERIFY(!QToolTip::isVisible());
 
                    xdisplay::MoveTo(dialog->Panel1->mapToGlobal(QPoint(140, 100)));
                    QVERIFY(xdisplay::WaitFor(
-                       [&] { return credit->FontColor() == clYellow && credit->ShowHint(); }));
+                       [&] { return textColour(credit) == yellow && credit->toolTip() == hint; }));
 
                    xdisplay::MoveTo(label);
                    xdisplay::MoveTo(label + QPoint(1, 1));
-                   QVERIFY(xdisplay::WaitFor([&] { return credit->FontColor() == clMaroon; }));
+                   QVERIFY(xdisplay::WaitFor([&] { return textColour(credit) == maroon; }));
                    QVERIFY(xdisplay::WaitFor([&] { return QToolTip::isVisible(); }));
                    QCOMPARE(QToolTip::text(), hint);
                    xdisplay::MoveTo(QPoint(5, 5));

@@ -2,12 +2,10 @@
 // What assistive technologies are told about the board, the menus, the rules
 // picture, the banner and the About dialog, and what the cells' actions do.
 #include "GameFixture.h"
-#include "about/BufferedPaintBox.h"
 #include "about/Unit2.h"
 #include "celebration/Banner.h"
 #include "core/CardNames.h"
 #include "core/Random.h"
-#include "platform/Label.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -495,10 +495,9 @@ private slots:
                 dialog->close();
                 return;
             }
-            const QPoint client = *emblem - dialog->Image1->mapTo(dialog->Client(), QPoint(0, 0));
+            const QPoint client = *emblem - dialog->Image1->mapTo(dialog.data(), QPoint(0, 0));
             const QMargins frame = dialog->windowHandle()->frameMargins();
-            click(client +
-                  QPoint(dialog->Client()->width() + frame.right() - 18, -frame.top() / 2));
+            click(client + QPoint(dialog->width() + frame.right() - 18, -frame.top() / 2));
         });
         poll.start(20);
         QVERIFY(choose(game->form->Help, game->form->Authors));

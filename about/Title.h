@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QColor>
+#include <QPointer>
+#include <QRegion>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+// The About dialog's title: two lines drawn letter by letter, each letter of
+// the first line in a colour of its own and the second line's letters in the
+// colours of the first line's above them. A frame stays until the window
+// system next has the area repainted (the window shown, or the area
+// uncovered); the area then shows the box's plain green until the next frame,
+// as drawing straight on the screen would. The box takes its own mouse
+// movements, like any control.
+class TTitle : public QWidget
+{
+    Q_OBJECT
+
+public:
+    TTitle(QWidget* parent, const QRect& bounds);
+
+    // The next frame: colours holds one colour per letter of line1.
+    void ShowFrame(const QString& line1, const QString& line2, std::vector<QColor> colours);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString m_line1;
+    QString m_line2;
+    std::vector<QColor> m_colours;
+    // What the window system has had repainted since the frame.
+    QRegion m_wiped;
+    QPointer<QObject> m_watchedWindow;
+};
