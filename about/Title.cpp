@@ -4,6 +4,7 @@
 #include "core/Layout.h"
 #include "core/Palette.h"
 
+#include <QApplication>
 #include <QExposeEvent>
 #include <QFontDatabase>
 #include <QPaintEvent>
@@ -25,6 +26,11 @@ const QString& titleFace()
     return face;
 }
 
+QColor boxColour()
+{
+    return QColor::fromRgb(palette::Green.Argb());
+}
+
 } // namespace
 
 TTitle::TTitle(QWidget* parent, const QRect& bounds) : QWidget(parent)
@@ -33,45 +39,50 @@ TTitle::TTitle(QWidget* parent, const QRect& bounds) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoMousePropagation);
     setMouseTracking(true);
+    const qreal dpr = qApp->devicePixelRatio();
+    m_picture = QImage(bounds.size() * dpr, QImage::Format_RGB32);
+    m_picture.setDevicePixelRatio(dpr);
+    m_picture.fill(boxColour());
 }
 
 void TTitle::ShowFrame(const QString& line1, const QString& line2, std::vector<QColor> colours)
 {
-    m_line1 = line1;
-    m_line2 = line2;
-    m_colours = std::move(colours);
-    m_wiped = QRegion();
+    QPainter p(&m_picture);
+    QFont font(titleFace());
+    font.setPointSize(layout::TitlePointSize);
+    font.setBold(true);
+    p.setFont(font);
+    const QFontMetrics metrics(font, &m_picture);
+    // Each letter on a box of the title's green, later letters over earlier
+    // ones.
+    const auto letter = [&](int x, int y, const QString& text, const QColor& colour) {
+        p.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), boxColour());
+        p.setPen(colour);
+        p.drawText(QPoint(x, y + metrics.ascent()), text);
+    };
+    for (int i = 0; i < static_cast<int>(colours.size()); ++i) {
+        letter(layout::TitleLine1Pitch * i, 0, line1.mid(i, 1), colours[i]);
+        if (i < layout::TitleLine2Characters && i < line2.size())
+            letter(layout::TitleLine2Pitch * i, layout::TitleLine2Top, line2.mid(i, 1), colours[i]);
+    }
+    p.end();
     update();
+}
+
+void TTitle::wipe(const QRegion& area)
+{
+    QPainter p(&m_picture);
+    for (const QRect& r : area)
+        p.fillRect(r, boxColour());
+    p.end();
+    update(area);
 }
 
 void TTitle::paintEvent(QPaintEvent* event)
 {
-    const QColor box(palette::Green.Argb());
     QPainter p(this);
     p.setClipRegion(event->region());
-    p.fillRect(rect(), box);
-    if (!m_colours.empty()) {
-        QFont font(titleFace());
-        font.setPointSize(layout::TitlePointSize);
-        font.setBold(true);
-        p.setFont(font);
-        const QFontMetrics metrics(font, this);
-        // Each letter on a box of the title's green, later letters over
-        // earlier ones.
-        const auto letter = [&](int x, int y, const QString& text, const QColor& colour) {
-            p.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), box);
-            p.setPen(colour);
-            p.drawText(QPoint(x, y + metrics.ascent()), text);
-        };
-        for (int i = 0; i < static_cast<int>(m_colours.size()); ++i) {
-            letter(layout::TitleLine1Pitch * i, 0, m_line1.mid(i, 1), m_colours[i]);
-            if (i < layout::TitleLine2Characters && i < m_line2.size())
-                letter(layout::TitleLine2Pitch * i, layout::TitleLine2Top, m_line2.mid(i, 1),
-                       m_colours[i]);
-        }
-    }
-    for (const QRect& r : m_wiped)
-        p.fillRect(r, box);
+    p.drawImage(QPoint(0, 0), m_picture);
 }
 
 void TTitle::showEvent(QShowEvent* event)
@@ -98,10 +109,8 @@ bool TTitle::eventFilter(QObject* watched, QEvent* event)
         const QRegion exposed = static_cast<QExposeEvent*>(event)->region();
         QT_WARNING_POP
         const QRegion wiped = exposed.translated(-mapTo(window(), QPoint(0, 0))) & rect();
-        if (!wiped.isEmpty()) {
-            m_wiped += wiped;
-            update(wiped);
-        }
+        if (!wiped.isEmpty())
+            wipe(wiped);
     }
     return QWidget::eventFilter(watched, event);
 }

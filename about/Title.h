@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPointer>
 #include <QRegion>
 #include <QString>
@@ -10,11 +11,12 @@
 
 // The About dialog's title: two lines drawn letter by letter, each letter of
 // the first line in a colour of its own and the second line's letters in the
-// colours of the first line's above them. A frame stays until the window
-// system next has the area repainted (the window shown, or the area
-// uncovered); the area then shows the box's plain green until the next frame,
-// as drawing straight on the screen would. The box takes its own mouse
-// movements, like any control.
+// colours of the first line's above them. Each frame is drawn over the last,
+// so the soft edges a letter leaves outside its box blend into what was
+// there. A frame stays until the window system next has the area repainted
+// (the window shown, or the area uncovered); the area then shows the box's
+// plain green until the next frame, as drawing straight on the screen would.
+// The box takes its own mouse movements, like any control.
 class TTitle : public QWidget
 {
     Q_OBJECT
@@ -31,10 +33,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QString m_line1;
-    QString m_line2;
-    std::vector<QColor> m_colours;
-    // What the window system has had repainted since the frame.
-    QRegion m_wiped;
+    // What the frames so far have left, at the screen's density.
+    QImage m_picture;
     QPointer<QObject> m_watchedWindow;
+    void wipe(const QRegion& area);
 };
