@@ -2,6 +2,7 @@
 // What assistive technologies are told about the board, the menus, the rules
 // picture, the banner and the About dialog, and what the cells' actions do.
 #include "GameFixture.h"
+#include "about/Title.h"
 #include "about/Unit2.h"
 #include "celebration/Banner.h"
 #include "core/CardNames.h"
@@ -9,6 +10,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QSet>
 #include <QTest>
