@@ -12,7 +12,6 @@
 
 #include <QFile>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>

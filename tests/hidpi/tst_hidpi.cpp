@@ -11,6 +11,7 @@
 #include "platform/DrawingLayer.h"
 #include "platform/Image.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
