@@ -4,6 +4,7 @@
 #include "about/Unit2.h"
 #include "board/Card.h"
 #include "board/PlacementCheck.h"
+#include "board/RulesPicture.h"
 #include "celebration/Banner.h"
 #include "celebration/Fireworks.h"
 #include "core/CardNames.h"
@@ -11,6 +12,7 @@
 #include "platform/Accessibility.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
+#include "platform/DrawingLayer.h"
 #include "platform/Pictures.h"
 #include "platform/TimerWait.h"
 
@@ -85,17 +87,16 @@ QTimer* timer(QObject* owner, int interval)
     return t;
 }
 
-MouseButton modelButton(TMouseButton button)
+MouseButton modelButton(Qt::MouseButton button)
 {
     switch (button) {
-    case TMouseButton::mbLeft:
+    case Qt::LeftButton:
         return MouseButton::Left;
-    case TMouseButton::mbRight:
+    case Qt::RightButton:
         return MouseButton::Right;
-    case TMouseButton::mbMiddle:
-        break;
+    default:
+        return MouseButton::Middle;
     }
-    return MouseButton::Middle;
 }
 
 } // namespace
@@ -131,9 +132,7 @@ TForm1::TForm1(TApplication* owner, const QString& cardStrip)
     onChosen(Rules, &TForm1::RulesClick);
     onChosen(Authors, &TForm1::AuthorsClick);
 
-    ImageList1 = std::make_unique<TImageList>(layout::CardWidth, layout::CardHeight);
-    ImageList1->BkColor = clWhite;
-    ImageList1->Load(cardStrip);
+    ImageList1.Load(cardStrip);
 
     // Created before the cards, so it lies beneath all of them.
     PaintBox1 = new TPaintBox(this, ToQRect(layout::FireworksArea));
@@ -142,11 +141,10 @@ TForm1::TForm1(TApplication* owner, const QString& cardStrip)
     Panel1 = new QWidget(Client());
     Panel1->setGeometry(ToQRect(layout::RulesPanel));
     Panel1->hide();
-    Image1 = new TImage(Panel1);
+    Image1 = new TRulesPicture(Panel1);
     Image1->setGeometry(ToQRect(layout::RulesPictureInPanel));
-    Image1->SetAlignClient(true);
-    Image1->SetVisible(false);
-    Image1->OnClick = [this] { Image1Click(); };
+    Image1->hide();
+    connect(Image1, &TRulesPicture::clicked, this, &TForm1::Image1Click);
     Image1->setAccessibleName(QString::fromUtf8(RulesName));
     Image1->setAccessibleDescription(QString::fromUtf8(RulesText));
     // The banner is drawn on the window's layer; it is told as a notification.
@@ -165,13 +163,12 @@ TForm1::TForm1(TApplication* owner, const QString& cardStrip)
     Victory.Configure(static_cast<float>(InnerHeight()));
     Randomize();
     for (CellIndex i = 0; i < CellCount; ++i) {
-        auto* card = new TCard(Model.Code(i), i, *ImageList1, *this);
+        auto* card = new TCard(Model.Code(i), i, ImageList1, *this);
         card->MoveTo(Model.Position(i));
-        card->SetParent(Client());
-        card->OnCellMouseDown = [this](CellIndex cell, TMouseButton button) {
-            CardMouseDown(cell, button);
-        };
-        card->OnCellMouseMove = [this](CellIndex cell) { CardMouseMove(cell); };
+        card->setParent(Client());
+        card->show();
+        connect(card, &TCard::pressed, this, &TForm1::CardMouseDown);
+        connect(card, &TCard::hovered, this, &TForm1::CardMouseMove);
         Board[i] = card;
     }
 }
@@ -197,20 +194,21 @@ void TForm1::ExitClick()
 void TForm1::RulesClick()
 {
     // Read when first asked for: decoding it is most of the start-up time.
-    if (Image1->Picture().Empty()) {
-        TBitmap rules;
-        rules.Assign(
+    if (Image1->Picture().isNull())
+        Image1->SetPicture(
             LoadPicture(QStringLiteral(":/art/rules.png")).convertToFormat(QImage::Format_RGB32));
-        Image1->SetPicture(rules);
-    }
-    Image1->SetParent(Client());
-    Image1->SetVisible(true);
+    // It covers the whole client area, above the cards.
+    Image1->setParent(Client());
+    Image1->setGeometry(Client()->rect());
+    Image1->show();
     Game->menuAction()->setEnabled(false);
 }
 
 void TForm1::Image1Click()
 {
-    Image1->SetVisible(false);
+    if (Image1->isVisible())
+        EraseDrawingOver(Image1);
+    Image1->hide();
     Game->menuAction()->setEnabled(true);
 }
 
@@ -266,7 +264,7 @@ void TForm1::FormKeyDown(QKeyEvent* event)
 // The player's moves: the model decides, the window shows what it decided,
 // one synchronous repaint per changed picture, in the model's order.
 
-void TForm1::CardMouseDown(CellIndex cell, TMouseButton button)
+void TForm1::CardMouseDown(CellIndex cell, Qt::MouseButton button)
 {
     const PressResult press = Model.Press(cell, modelButton(button));
     for (TCard* card : Board)
@@ -277,7 +275,7 @@ void TForm1::CardMouseDown(CellIndex cell, TMouseButton button)
         return;
     case PressResult::Selected:
         Cancel_Move->setEnabled(Model.UndoAvailable());
-        SetCursor(crDrag);
+        Client()->setCursor(Qt::DragMoveCursor);
         return;
     case PressResult::Held:
         Cancel_Move->setEnabled(Model.UndoAvailable());
@@ -298,7 +296,7 @@ void TForm1::CardMouseDown(CellIndex cell, TMouseButton button)
 void TForm1::CardMouseMove(CellIndex cell)
 {
     if (IsGridCell(cell) && Model.Code(cell) == EmptySlot)
-        SetCursor(crHandPoint);
+        Client()->setCursor(Qt::PointingHandCursor);
 }
 
 void TForm1::New_gameClick()

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "board/CardStrip.h"
 #include "core/Celebration.h"
 #include "core/GameModel.h"
 #include "core/Layout.h"
 #include "core/TitleColours.h"
 #include "platform/Form.h"
-#include "platform/Image.h"
-#include "platform/ImageList.h"
 
 #include <QAction>
 #include <QMenu>
@@ -20,6 +19,7 @@
 class QKeyEvent;
 class TApplication;
 class TCard;
+class TRulesPicture;
 
 inline const QString DefaultCardStrip = QStringLiteral(":/art/cards.png");
 
@@ -39,7 +39,7 @@ public:
 
     // Components, in the order the window declares them.
     QMenuBar* MainMenu1;
-    std::unique_ptr<TImageList> ImageList1;
+    TCardStrip ImageList1{layout::CardWidth, layout::CardHeight};
     QMenu* Game;
     QAction* New_game;
     QAction* Cancel_Move;
@@ -52,7 +52,7 @@ public:
     QAction* N3;
     QAction* N4;
     QWidget* Panel1;
-    TImage* Image1;
+    TRulesPicture* Image1;
     QTimer* Timer1;
     QTimer* SalutTimer;
     TPaintBox* PaintBox1;
@@ -74,7 +74,7 @@ public:
     void Image1Click();
 
     // The player's moves.
-    void CardMouseDown(CellIndex cell, TMouseButton button);
+    void CardMouseDown(CellIndex cell, Qt::MouseButton button);
     void CardMouseMove(CellIndex cell);
     void New_gameClick();
     void Cancel_MoveClick();

@@ -216,17 +216,6 @@ void TForm::SetTop(int top)
     moveFrameTo(QPoint(Left(), top));
 }
 
-void TForm::SetCursor(TCursor cursor)
-{
-    m_cursor = cursor;
-    Qt::CursorShape shape = Qt::ArrowCursor;
-    if (cursor == crDrag)
-        shape = Qt::DragMoveCursor;
-    else if (cursor == crHandPoint)
-        shape = Qt::PointingHandCursor;
-    m_client->setCursor(shape);
-}
-
 void TForm::RepaintNow()
 {
     // A window not shown yet has nothing on the screen to repaint.

@@ -40,9 +40,6 @@ public:
     // Centre on the desktop the first time the window is shown.
     bool CentreOnDesktop = true;
 
-    void SetCursor(TCursor cursor);
-    TCursor Cursor() const { return m_cursor; }
-
     // Invalidates the whole window and paints it before returning; also wipes
     // whatever was drawn on the canvas layer.
     void RepaintNow();
@@ -69,7 +66,6 @@ private:
     QWidget* m_client;
     TDrawingLayer* m_layer;
     std::unique_ptr<TCanvas> m_canvas;
-    TCursor m_cursor = crDefault;
     bool m_shownOnce = false;
     class QEventLoop* m_modalLoop = nullptr;
     mutable bool m_frameAsked = false;

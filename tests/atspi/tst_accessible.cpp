@@ -7,6 +7,7 @@
 #include "celebration/Banner.h"
 #include "core/CardNames.h"
 #include "core/Random.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
 
 #include <QAccessible>
@@ -320,15 +321,15 @@ private slots:
     void menuCommandRunsTheCommand()
     {
         GameFixture game;
-        game.form->CardMouseDown(3, TMouseButton::mbLeft);
+        game.form->CardMouseDown(3, Qt::LeftButton);
         QCOMPARE(game.form->Model.SelectedCell(), 3);
         menuCommand(game.form->New_game)
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(game.form->Model.SelectedCell(), -1);
         // Unavailable, it does nothing.
-        game.form->CardMouseDown(3, TMouseButton::mbLeft);
-        game.form->CardMouseDown(16, TMouseButton::mbLeft);
+        game.form->CardMouseDown(3, Qt::LeftButton);
+        game.form->CardMouseDown(16, Qt::LeftButton);
         game.form->Game->menuAction()->setEnabled(false);
         menuCommand(game.form->Cancel_Move)
             ->actionInterface()

@@ -3,6 +3,7 @@
 #include "GameFixture.h"
 
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace
@@ -59,7 +60,7 @@ private slots:
         QCOMPARE(f.PaintBox1->geometry(), QRect(0, 56, 255, 403));
         QVERIFY(f.PaintBox1->isHidden());
         QCOMPARE(f.Panel1->geometry(), QRect(276, 0, 89, 81));
-        QVERIFY(f.Panel1->isHidden() && !f.Image1->Visible());
+        QVERIFY(f.Panel1->isHidden() && f.Image1->isHidden());
 
         // The cells: dealt hand, empty grid, stacked in index order above the paint box.
         const QObjectList stack = f.Client()->children();
@@ -92,12 +93,12 @@ private slots:
         // A press there still reaches cell 1 (what the game makes of a press
         // on a blank hand cell is the model's, tested there).
         QCOMPARE(game.form->Client()->childAt(c1.Left + 5, c1.Top + 40), Form1->Board[1]);
-        QList<CellIndex> pressed;
-        Form1->Board[1]->OnCellMouseDown = [&pressed](CellIndex cell, TMouseButton) {
-            pressed << cell;
-        };
+        QObject::disconnect(Form1->Board[1], nullptr, game.form.get(), nullptr);
+        QSignalSpy pressed(Form1->Board[1], &TCard::pressed);
         QTest::mousePress(Form1->Board[1], Qt::LeftButton, {}, QPoint(5, 40));
-        QCOMPARE(pressed, QList<CellIndex>{1});
+        QCOMPARE(pressed.count(), 1);
+        QCOMPARE(pressed[0][0].value<CellIndex>(), 1);
+        QCOMPARE(pressed[0][1].value<Qt::MouseButton>(), Qt::LeftButton);
         QTest::mouseRelease(Form1->Board[1], Qt::LeftButton, {}, QPoint(5, 40));
         // The card again: shown whole, same place, same size.
         Form1->Board[1]->SetCode(InitialDeal[1]);
@@ -155,8 +156,7 @@ private slots:
     {
         GameFixture game;
         game.form->RulesClick();
-        QCOMPARE(game.form->Image1->Picture().Width(), 610);
-        QCOMPARE(game.form->Image1->Picture().Height(), 505);
+        QCOMPARE(game.form->Image1->Picture().deviceIndependentSize(), QSizeF(610, 505));
         QCOMPARE(game.form->Image1->geometry(), QRect(0, 0, 602, 459));
         QObjectList stack = game.form->Client()->children();
         QVERIFY(stack.indexOf(Form1->Board[31]) < stack.indexOf(game.form->Image1));

@@ -411,11 +411,8 @@ private slots:
         QVERIFY(next < BannerFrames - 1);
         QVERIFY(WaitFor([&] { return shotsTaken(int(next) + 1); }));
         const Tick& t = ticks[next];
-        const QImage rules = form()
-                                 .Image1->Picture()
-                                 .Image()
-                                 .convertToFormat(QImage::Format_RGB32)
-                                 .copy(0, 0, 602, 459);
+        const QImage rules =
+            form().Image1->Picture().convertToFormat(QImage::Format_RGB32).copy(0, 0, 602, 459);
         const QRgb colour = (t.counterBefore % 2 == 0) ? Yellow : Red;
         QCOMPARE(t.shot, withBanner(rules, colour));
     }

@@ -121,8 +121,9 @@ private slots:
         for (CellIndex i = 0; i < CellCount; ++i) {
             QCOMPARE(Form1->Board[i]->pos(), QPoint(HomePositions[i].Left, HomePositions[i].Top));
             QCOMPARE(Form1->Board[i]->size(), QSize(layout::CardWidth, layout::CardHeight));
-            QCOMPARE(Form1->Board[i]->Picture().Width(), layout::CardWidth);
-            QCOMPARE(Form1->Board[i]->Picture().Image().size(),
+            QCOMPARE(Form1->Board[i]->Picture().deviceIndependentSize(),
+                     QSizeF(layout::CardWidth, layout::CardHeight));
+            QCOMPARE(Form1->Board[i]->Picture().size(),
                      QSize(layout::CardWidth, layout::CardHeight) * Ratio);
         }
     }

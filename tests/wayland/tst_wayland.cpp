@@ -113,9 +113,7 @@ QImage grabbed(QWidget* widget)
 
 QImage stripPicture(int index)
 {
-    TBitmap b;
-    Form1->ImageList1->GetBitmap(index, b);
-    return b.Image().convertToFormat(QImage::Format_RGB32);
+    return Form1->ImageList1.Picture(index).convertToFormat(QImage::Format_RGB32);
 }
 
 // Pixels of one colour or the other in part of a picture.
@@ -460,8 +458,7 @@ private slots:
     void theRulesCoverTheBoardUntilClicked()
     {
         QVERIFY(choose(game->form->Help, game->form->Rules));
-        const QImage rules =
-            game->form->Image1->Picture().Image().convertToFormat(QImage::Format_RGB32);
+        const QImage rules = game->form->Image1->Picture().convertToFormat(QImage::Format_RGB32);
         QVERIFY(xdisplay::WaitFor(
             [&] { return clientShot(screenshot()) == rules.copy(0, 0, 602, 459); }, 10000));
         click(cellOnScreen(20));
