@@ -81,8 +81,7 @@ QString describeBoard()
     for (CellIndex h = 0; h < HandCells; ++h) {
         out += QStringLiteral(" %1").arg(int(Form1->Board[h]->Code()));
         if (!atHome(h))
-            out +=
-                QStringLiteral("@(%1,%2)").arg(Form1->Board[h]->Left()).arg(Form1->Board[h]->Top());
+            out += QStringLiteral("@(%1,%2)").arg(Form1->Board[h]->x()).arg(Form1->Board[h]->y());
     }
     out += QStringLiteral("\nselected %1 code %2, last move %3->%4, conflicts %5, check %6")
                .arg(Form1->Model.SelectedCell())
