@@ -162,6 +162,32 @@ private slots:
         QVERIFY(stack.indexOf(Form1->Board[31]) < stack.indexOf(game.form->Image1));
         QVERIFY(stack.indexOf(game.form->Image1) < stack.indexOf(game.form->Layer()));
     }
+
+    // Only a left press and release both on the picture put it away.
+    void rulesPictureGoesWithALeftClickOnIt_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<QPoint>("releasedAt");
+        QTest::addColumn<bool>("gone");
+        QTest::newRow("left click") << Qt::LeftButton << QPoint(300, 200) << true;
+        QTest::newRow("released off the picture") << Qt::LeftButton << QPoint(300, 470) << false;
+        QTest::newRow("right click") << Qt::RightButton << QPoint(300, 200) << false;
+        QTest::newRow("middle click") << Qt::MiddleButton << QPoint(300, 200) << false;
+    }
+    void rulesPictureGoesWithALeftClickOnIt()
+    {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(QPoint, releasedAt);
+        QFETCH(bool, gone);
+        GameFixture game;
+        game.form->RulesClick();
+        QTest::mousePress(game.form->Image1, button, {}, QPoint(300, 200));
+        QTest::mouseRelease(game.form->Image1, button, {}, releasedAt);
+        QCOMPARE(game.form->Image1->isHidden(), gone);
+        QCOMPARE(game.form->Game->menuAction()->isEnabled(), gone);
+        // No press went through to the cells beneath.
+        QCOMPARE(Form1->Model.SelectedCell(), -1);
+    }
 };
 
 PASYANS_GAME_TEST_MAIN(TestMainWindow)
