@@ -2,6 +2,7 @@
 // What the game expects of the application object, its timers and sleeps.
 #include "QuietOffscreen.h"
 #include "TestMain.h"
+#include "celebration/Fireworks.h"
 #include "core/Sleep.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
@@ -11,9 +12,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPainter>
 #include <QTest>
 #include <QTimer>
-#include <array>
+#include <algorithm>
 #include <functional>
 #include <limits>
 
@@ -138,10 +140,10 @@ private slots:
         QVERIFY(clock.elapsed() >= 29);
     }
 
-    // A paint box's frame, filled whole and drawn on, hides the controls
-    // beneath it: the window shows the frame there, and repainting the box
-    // paints none of them, until the drawing is wiped.
-    void aFilledFrameHidesTheControlsBeneathUntilWiped()
+    // The fireworks' frame, filled whole and drawn on, hides the controls
+    // beneath it: the window shows the frame there, and repainting it paints
+    // none of them. Before its first frame, and once hidden, it shows them.
+    void aDrawnFireworksFrameHidesTheControlsBeneathUntilHidden()
     {
         TForm form;
         form.CentreOnDesktop = false;
@@ -151,50 +153,48 @@ private slots:
         below->AutoSize = true;
         below->SetPicture(solid({200, 100}, Qt::red));
         const QRect box(20, 10, 100, 80);
-        TPaintBox paintBox(&form, box);
+        auto* fireworks = new TFireworks(form.Client(), box);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        // A control given to the window later stays beneath the drawing too.
-        auto* later = new TImage(form.Client());
-        later->AutoSize = true;
-        later->SetPicture(solid({30, 30}, Qt::magenta));
-        later->move(box.topLeft());
-        later->show();
-        // Painted as a frame is: the layer's update, then the window's pass.
-        const auto paint = [&](const QRect& r) {
-            form.Layer()->update(r);
+        QCoreApplication::sendPostedEvents(); // nothing left to paint from the set-up
+        PaintCounter painted(below);
+        const auto repaintFireworks = [&] {
+            painted.Count = 0;
+            fireworks->update();
             QCoreApplication::sendPostedEvents();
         };
-        paint(form.Client()->rect()); // nothing left to paint from the set-up
-        PaintCounter painted(below);
-
-        const std::array<TEllipse, 1> disc{TEllipse{30, 30, 50, 50, clYellow}};
-        paintBox.Canvas().FillAndEllipses(QRect(0, 0, 100, 80), clBlue, disc);
-
-        QImage frame(box.size(), QImage::Format_RGB32);
-        frame.fill(ToQColor(clBlue));
-        TCanvas onFrame(&frame, {}, frame.rect(), {});
-        onFrame.Brush.Color = clYellow;
-        onFrame.Ellipse(30, 30, 50, 50);
         const auto shot = [&] {
             return form.Client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         };
+        repaintFireworks();
+        QCOMPARE(painted.Count, 1);
+        QCOMPARE(shot().pixel(box.center()), QColor(Qt::red).rgb());
+
+        TParticleSystem system;
+        system.Sparks.emplace_back().Init(30, 30, 0, 0, 20, 1);
+        const int yellow =
+            int(std::find(SparkColours.begin(), SparkColours.end(), palette::Yellow) -
+                SparkColours.begin());
+        fireworks->DrawFrame(system, {yellow});
+        QCoreApplication::sendPostedEvents();
+        QImage frame(box.size(), QImage::Format_RGB32);
+        frame.fill(QColor::fromRgb(palette::Green.Argb()));
+        {
+            QPainter p(&frame);
+            p.setPen(Qt::black);
+            p.setBrush(QColor(Qt::yellow));
+            p.drawEllipse(QRect(30, 30, 19, 19));
+        }
         QCOMPARE(shot().copy(box), frame);
         QCOMPARE(shot().pixel(box.right() + 1, box.top()), QColor(Qt::red).rgb());
-
-        painted.Count = 0;
-        paint(box);
+        repaintFireworks();
         QCOMPARE(painted.Count, 0);
-        paint(box.adjusted(-1, 0, 0, 0)); // one column beyond
-        QCOMPARE(painted.Count, 1);
 
-        paintBox.SetVisible(false);
-        QImage wiped = shot();
-        QCOMPARE(wiped.pixel(box.center()), QColor(Qt::red).rgb());
-        QCOMPARE(wiped.pixel(box.topLeft()), QColor(Qt::magenta).rgb());
         painted.Count = 0;
-        paint(box);
+        fireworks->hide();
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(painted.Count, 1);
+        QCOMPARE(shot().pixel(box.center()), QColor(Qt::red).rgb());
     }
 
     // Last: the application stays terminated afterwards.
