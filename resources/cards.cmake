@@ -12,7 +12,7 @@ add_executable(gen_cards
   ${CMAKE_CURRENT_LIST_DIR}/cards/shapes.cpp
 )
 target_link_libraries(gen_cards PRIVATE Qt6::Gui)
-# The card size is the game's own.
+# The card size, suits, ranks and colours are the game's own.
 target_include_directories(gen_cards PRIVATE ${PROJECT_SOURCE_DIR})
 
 set(cards_art_outputs

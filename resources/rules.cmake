@@ -6,6 +6,8 @@ add_executable(gen_rules
   ${CMAKE_CURRENT_LIST_DIR}/rules/Portrait.cpp
   ${CMAKE_CURRENT_LIST_DIR}/rules/RulesPicture.cpp)
 target_link_libraries(gen_rules PRIVATE Qt6::Gui)
+# The colours are the game's own.
+target_include_directories(gen_rules PRIVATE ${PROJECT_SOURCE_DIR})
 
 set(rules_art_files
   ${PASYANS_ART_DIR}/rules.png

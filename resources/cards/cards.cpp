@@ -34,15 +34,15 @@ struct Outline {
     }
 };
 
-void drawOutline(QImage& card, int s, QColor outside)
+void drawOutline(QImage& card, int s, Colour outside)
 {
     const Outline o{card.width(), card.height(), s};
     for (int y = 0; y < card.height(); ++y)
         for (int x = 0; x < card.width(); ++x) {
             if (!o.inside(x, y))
-                card.setPixelColor(x, y, outside);
+                card.setPixelColor(x, y, toQColor(outside));
             else if (!o.interior(x, y))
-                card.setPixelColor(x, y, kBlack);
+                card.setPixelColor(x, y, toQColor(palette::Black));
         }
 }
 
@@ -56,10 +56,10 @@ void drawIndexPixels(QImage& layer, Rank rank, Suit suit)
 
 void drawIndexOutlines(QPainter& p, Rank rank, Suit suit)
 {
-    const QColor colour = suitColour(suit);
+    const Colour colour = suitColour(suit);
     p.save();
     p.translate(3, 4);
-    QPen pen(colour, kLetterPen);
+    QPen pen(toQColor(colour), LetterPen);
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     p.setPen(pen);
@@ -75,8 +75,8 @@ QImage drawFace(int code, int s)
     const Rank rank = Rank(code % 4);
     const bool fine = s > 1;
 
-    QImage card(kCardWidth * s, kCardHeight * s, QImage::Format_RGB32);
-    card.fill(kWhite);
+    QImage card(layout::CardWidth * s, layout::CardHeight * s, QImage::Format_RGB32);
+    card.fill(toQColor(palette::White));
 
     // Everything that appears twice, once each way up, goes on one layer that
     // is laid down as it is and turned half round.
@@ -91,8 +91,8 @@ QImage drawFace(int code, int s)
         if (fine)
             drawIndexOutlines(p, rank, suit);
         if (rank != Ace) {
-            QImage half(kHalfWidth * s, kHalfHeight * s, QImage::Format_ARGB32_Premultiplied);
-            half.fill(kWhite);
+            QImage half(HalfWidth * s, HalfHeight * s, QImage::Format_ARGB32_Premultiplied);
+            half.fill(toQColor(palette::White));
             {
                 QPainter hp(&half);
                 hp.setRenderHint(QPainter::Antialiasing, fine);
@@ -111,11 +111,12 @@ QImage drawFace(int code, int s)
             p.setRenderHint(QPainter::Antialiasing, fine);
             p.scale(s, s);
             const double size = suit == Spades ? 40 : suit == Diamonds ? 36 : 34;
-            fillSuit(p, suit, kCardWidth / 2.0, kCardHeight / 2.0, size, suitColour(suit));
+            fillSuit(p, suit, layout::CardWidth / 2.0, layout::CardHeight / 2.0, size,
+                     suitColour(suit));
         } else {
             // The frame around the court figure.
             p.setPen(Qt::NoPen);
-            p.setBrush(kBlack);
+            p.setBrush(toQColor(palette::Black));
             const QRect frame(12 * s, 8 * s, 47 * s, 80 * s);
             p.drawRect(frame.left(), frame.top(), frame.width(), s);
             p.drawRect(frame.left(), frame.bottom() + 1 - s, frame.width(), s);
@@ -123,7 +124,7 @@ QImage drawFace(int code, int s)
             p.drawRect(frame.right() + 1 - s, frame.top(), s, frame.height());
         }
     }
-    drawOutline(card, s, kWhite);
+    drawOutline(card, s, palette::White);
     if (s == 1)
         quantise(card, card.rect());
     return card;
@@ -131,17 +132,17 @@ QImage drawFace(int code, int s)
 
 QImage drawSlot(int s)
 {
-    QImage card(kCardWidth * s, kCardHeight * s, QImage::Format_RGB32);
-    card.fill(kGreen);
+    QImage card(layout::CardWidth * s, layout::CardHeight * s, QImage::Format_RGB32);
+    card.fill(toQColor(palette::Green));
     // A sparse dot on every second row, shifted on alternate dotted rows.
-    for (int row = 3; row < kCardHeight - 2; row += 2) {
+    for (int row = 3; row < layout::CardHeight - 2; row += 2) {
         const int shift = (row / 2) % 2 == 0 ? 0 : 2;
-        for (int col = 3 + shift; col < kCardWidth - 2; col += 4)
+        for (int col = 3 + shift; col < layout::CardWidth - 2; col += 4)
             for (int dy = 0; dy < s; ++dy)
                 for (int dx = 0; dx < s; ++dx)
-                    card.setPixelColor(col * s + dx, row * s + dy, kBlack);
+                    card.setPixelColor(col * s + dx, row * s + dy, toQColor(palette::Black));
     }
-    drawOutline(card, s, kGreen);
+    drawOutline(card, s, palette::Green);
     return card;
 }
 
@@ -149,17 +150,17 @@ QImage drawSlot(int s)
 
 QImage drawCard(int code, int scale)
 {
-    return code == kEmptySlot ? drawSlot(scale) : drawFace(code, scale);
+    return code == EmptySlot ? drawSlot(scale) : drawFace(code, scale);
 }
 
 QImage drawSheet(int scale)
 {
-    const int w = kCardWidth * scale, h = kCardHeight * scale;
-    QImage sheet(w * kSheetColumns, h * kSheetRows, QImage::Format_RGB32);
-    sheet.fill(kWhite);
+    const int w = layout::CardWidth * scale, h = layout::CardHeight * scale;
+    QImage sheet(w * SheetColumns, h * SheetRows, QImage::Format_RGB32);
+    sheet.fill(toQColor(palette::White));
     QPainter p(&sheet);
-    for (int code = 0; code <= kEmptySlot; ++code)
-        p.drawImage((code % kSheetColumns) * w, (code / kSheetColumns) * h, drawCard(code, scale));
+    for (int code = 0; code <= EmptySlot; ++code)
+        p.drawImage((code % SheetColumns) * w, (code / SheetColumns) * h, drawCard(code, scale));
     return sheet;
 }
 

@@ -9,18 +9,18 @@
 namespace art
 {
 
-QColor suitColour(Suit suit)
+Colour suitColour(Suit suit)
 {
-    return suit == Hearts || suit == Diamonds ? kRed : kBlack;
+    return suit == Hearts || suit == Diamonds ? palette::Red : palette::Black;
 }
 
-void fillSuit(QPainter& p, Suit suit, double cx, double cy, double width, QColor colour)
+void fillSuit(QPainter& p, Suit suit, double cx, double cy, double width, Colour colour)
 {
     p.save();
     p.translate(cx, cy);
     p.scale(width / 100.0, width / 100.0);
     p.setPen(Qt::NoPen);
-    p.setBrush(colour);
+    p.setBrush(toQColor(colour));
     p.drawPath(suitPath(suit));
     p.restore();
 }
@@ -33,84 +33,84 @@ namespace
 class Pen
 {
 public:
-    Pen(QPainter& p, bool fine) : p_(p), fine_(fine) {}
+    Pen(QPainter& p, bool fine) : m_painter(p), m_fine(fine) {}
 
     QPen outline() const
     {
-        QPen pen(kBlack, fine_ ? 0.6 : 0.0); // 0 is a cosmetic one-pixel line
+        QPen pen(toQColor(palette::Black), m_fine ? 0.6 : 0.0); // 0 is a cosmetic one-pixel line
         pen.setJoinStyle(Qt::MiterJoin);
         return pen;
     }
 
-    void shape(const QPainterPath& path, QColor fill)
+    void shape(const QPainterPath& path, Colour fill)
     {
-        p_.setPen(outline());
-        p_.setBrush(fill);
-        p_.drawPath(path);
+        m_painter.setPen(outline());
+        m_painter.setBrush(toQColor(fill));
+        m_painter.drawPath(path);
     }
-    void poly(std::initializer_list<QPointF> points, QColor fill)
+    void poly(std::initializer_list<QPointF> points, Colour fill)
     {
         QPainterPath path;
         path.addPolygon(QPolygonF(points));
         path.closeSubpath();
         shape(path, fill);
     }
-    void ellipse(double cx, double cy, double rx, double ry, QColor fill)
+    void ellipse(double cx, double cy, double rx, double ry, Colour fill)
     {
         QPainterPath path;
         path.addEllipse(QPointF(cx, cy), rx, ry);
         shape(path, fill);
     }
     // A plain line; at double size slightly thinner than the scaled pixel.
-    void line(std::initializer_list<QPointF> points, QColor colour = kBlack)
+    void line(std::initializer_list<QPointF> points, Colour colour = palette::Black)
     {
-        QPen pen(colour, fine_ ? 0.7 : 0.0);
+        QPen pen(toQColor(colour), m_fine ? 0.7 : 0.0);
         pen.setCapStyle(Qt::FlatCap);
-        p_.setPen(pen);
-        p_.setBrush(Qt::NoBrush);
-        p_.drawPolyline(QPolygonF(points));
+        m_painter.setPen(pen);
+        m_painter.setBrush(Qt::NoBrush);
+        m_painter.drawPolyline(QPolygonF(points));
     }
     // One pixel of the natural-size card; a round spot at double size.
-    void dot(double x, double y, QColor colour)
+    void dot(double x, double y, Colour colour)
     {
-        p_.setPen(Qt::NoPen);
-        p_.setBrush(colour);
-        if (fine_)
-            p_.drawEllipse(QPointF(x + 0.5, y + 0.5), 0.6, 0.6);
+        m_painter.setPen(Qt::NoPen);
+        m_painter.setBrush(toQColor(colour));
+        if (m_fine)
+            m_painter.drawEllipse(QPointF(x + 0.5, y + 0.5), 0.6, 0.6);
         else
-            p_.drawRect(QRectF(x, y, 1, 1));
+            m_painter.drawRect(QRectF(x, y, 1, 1));
     }
-    void rect(double x, double y, double w, double h, QColor colour)
+    void rect(double x, double y, double w, double h, Colour colour)
     {
-        p_.setPen(Qt::NoPen);
-        p_.setBrush(colour);
-        p_.drawRect(QRectF(x, y, w, h));
+        m_painter.setPen(Qt::NoPen);
+        m_painter.setBrush(toQColor(colour));
+        m_painter.drawRect(QRectF(x, y, w, h));
     }
 
-    QPainter& painter() { return p_; }
-    bool fine() const { return fine_; }
+    QPainter& painter() { return m_painter; }
+    bool fine() const { return m_fine; }
 
 private:
-    QPainter& p_;
-    bool fine_;
+    QPainter& m_painter;
+    bool m_fine;
 };
 
 // The face seen from the front: eyes, brows, nose and mouth.
 void face(Pen& d, double cx, double cy, bool lips)
 {
-    d.ellipse(cx, cy, 5.0, 5.5, kWhite);
-    d.dot(cx - 3, cy - 1, kBlack);
-    d.dot(cx + 2, cy - 1, kBlack);
+    d.ellipse(cx, cy, 5.0, 5.5, palette::White);
+    d.dot(cx - 3, cy - 1, palette::Black);
+    d.dot(cx + 2, cy - 1, palette::Black);
     d.line({{cx - 3.5, cy - 2.5}, {cx - 1.5, cy - 2.5}});
     d.line({{cx + 1.5, cy - 2.5}, {cx + 3.5, cy - 2.5}});
     d.line({{cx, cy - 1}, {cx, cy + 1.5}});
     if (lips)
-        d.rect(cx - 1, cy + 2.5, 2, 1, kRed);
+        d.rect(cx - 1, cy + 2.5, 2, 1, palette::Red);
 }
 
 // The garment runs out under the frame on both sides and past the middle,
 // where it meets its turned twin.
-void robe(Pen& d, QColor colour)
+void robe(Pen& d, Colour colour)
 {
     QPainterPath path;
     path.moveTo(-1, 40);
@@ -127,23 +127,24 @@ void robe(Pen& d, QColor colour)
 // (x, y) that holds whatever stands there.
 void handAt(Pen& d, double x, double y)
 {
-    d.poly({{x - 5, y - 2.5}, {x - 1.5, y - 2}, {x - 1.5, y + 2}, {x - 5, y + 1.5}}, kYellow);
-    d.ellipse(x, y, 2.0, 2.0, kWhite);
+    d.poly({{x - 5, y - 2.5}, {x - 1.5, y - 2}, {x - 1.5, y + 2}, {x - 5, y + 1.5}},
+           palette::Yellow);
+    d.ellipse(x, y, 2.0, 2.0, palette::White);
 }
 
 // A gold band down the left sleeve with black chevrons.
 void sleeveBand(Pen& d)
 {
-    d.poly({{-1, 31}, {8, 24}, {10.5, 26.5}, {-1, 35}}, kYellow);
+    d.poly({{-1, 31}, {8, 24}, {10.5, 26.5}, {-1, 35}}, palette::Yellow);
     d.line({{2, 30.5}, {4, 31.5}, {5, 29}});
     d.line({{5.5, 28}, {7.5, 29}, {8.5, 26.5}});
 }
 
 void ermine(Pen& d, std::initializer_list<QPointF> outline, std::initializer_list<QPointF> spots)
 {
-    d.poly(outline, kWhite);
+    d.poly(outline, palette::White);
     for (QPointF s : spots)
-        d.dot(s.x(), s.y(), kBlack);
+        d.dot(s.x(), s.y(), palette::Black);
 }
 
 void crown(Pen& d, double top, double bottom, double left, double right)
@@ -156,32 +157,32 @@ void crown(Pen& d, double top, double bottom, double left, double right)
             {right - 3.5, top + 4},
             {right, top + 1},
             {right, bottom}},
-           kYellow);
+           palette::Yellow);
 }
 
 void king(Pen& d)
 {
     // The sword stands behind the king, its hilt in his hand.
-    d.poly({{37, 4}, {38.5, 0.8}, {40, 4}, {40, 28}, {37, 28}}, kSilver);
-    d.line({{38.5, 4}, {38.5, 27}}, kGray);
+    d.poly({{37, 4}, {38.5, 0.8}, {40, 4}, {40, 28}, {37, 28}}, palette::Silver);
+    d.line({{38.5, 4}, {38.5, 27}}, palette::Gray);
 
-    robe(d, kRed);
+    robe(d, palette::Red);
     sleeveBand(d);
     // Gold front between two ermine strips, and a gold belt at the waist.
-    d.poly({{18, 24}, {27, 24}, {28.5, 40}, {16.5, 40}}, kYellow);
+    d.poly({{18, 24}, {27, 24}, {28.5, 40}, {16.5, 40}}, palette::Yellow);
     ermine(d, {{14.5, 24}, {18, 24}, {16.5, 40}, {12.5, 40}}, {{15.5, 27}, {14.5, 32}, {14, 36}});
     ermine(d, {{27, 24}, {30.5, 24}, {32.5, 40}, {28.5, 40}}, {{29, 27}, {29.5, 32}, {30.5, 36}});
-    d.poly({{22.5, 26}, {25, 29}, {22.5, 32}, {20, 29}}, kBlue);
-    d.dot(22, 28.5, kYellow);
-    d.poly({{10, 37}, {35, 37}, {35, 40}, {10, 40}}, kYellow);
-    d.dot(22, 38, kRed);
-    d.dot(17, 38, kBlack);
-    d.dot(27, 38, kBlack);
+    d.poly({{22.5, 26}, {25, 29}, {22.5, 32}, {20, 29}}, palette::Blue);
+    d.dot(22, 28.5, palette::Yellow);
+    d.poly({{10, 37}, {35, 37}, {35, 40}, {10, 40}}, palette::Yellow);
+    d.dot(22, 38, palette::Red);
+    d.dot(17, 38, palette::Black);
+    d.dot(27, 38, palette::Black);
 
     // Crossguard, grip and the hand on it.
-    d.poly({{33.5, 28}, {43.5, 28}, {43.5, 30}, {33.5, 30}}, kYellow);
-    d.rect(37.5, 30, 2, 5.5, kBlack);
-    d.ellipse(38.5, 36.5, 1.4, 1.4, kYellow);
+    d.poly({{33.5, 28}, {43.5, 28}, {43.5, 30}, {33.5, 30}}, palette::Yellow);
+    d.rect(37.5, 30, 2, 5.5, palette::Black);
+    d.ellipse(38.5, 36.5, 1.4, 1.4, palette::Yellow);
     handAt(d, 38.5, 32.5);
 
     QPainterPath collar;
@@ -190,13 +191,13 @@ void king(Pen& d)
     collar.lineTo(30, 19.5);
     collar.lineTo(15, 19.5);
     collar.closeSubpath();
-    d.shape(collar, kWhite);
+    d.shape(collar, palette::White);
     for (QPointF s : {QPointF(15, 21), QPointF(19, 23), QPointF(25, 23), QPointF(29, 21)})
-        d.dot(s.x(), s.y(), kBlack);
+        d.dot(s.x(), s.y(), palette::Black);
 
     // Locks of hair at the sides, the face, then the long beard.
-    d.poly({{14.5, 8}, {18, 8}, {18, 20}, {13.5, 18.5}}, kYellow);
-    d.poly({{27, 8}, {30.5, 8}, {31.5, 18.5}, {27, 20}}, kYellow);
+    d.poly({{14.5, 8}, {18, 8}, {18, 20}, {13.5, 18.5}}, palette::Yellow);
+    d.poly({{27, 8}, {30.5, 8}, {31.5, 18.5}, {27, 20}}, palette::Yellow);
     face(d, 22.5, 12.5, false);
     QPainterPath beard;
     beard.moveTo(17.5, 13.5);
@@ -204,18 +205,18 @@ void king(Pen& d)
     beard.cubicTo(25, 22.5, 27.5, 19, 27.5, 13.5);
     beard.cubicTo(26, 17, 19, 17, 17.5, 13.5);
     beard.closeSubpath();
-    d.shape(beard, kYellow);
+    d.shape(beard, palette::Yellow);
     d.line({{19.5, 15.5}, {22.5, 14.5}, {25.5, 15.5}});
-    d.line({{21.5, 18.5}, {23.5, 18.5}}, kRed);
+    d.line({{21.5, 18.5}, {23.5, 18.5}}, palette::Red);
     d.line({{20.5, 20}, {21.5, 22}});
     d.line({{24.5, 20}, {23.5, 22}});
 
     crown(d, 0.5, 8, 15.5, 29.5);
     d.line({{15.5, 5.5}, {29.5, 5.5}});
-    d.dot(18, 6.5, kRed);
-    d.dot(22, 6.5, kBlue);
-    d.dot(26, 6.5, kRed);
-    d.dot(22, 3, kRed);
+    d.dot(18, 6.5, palette::Red);
+    d.dot(22, 6.5, palette::Blue);
+    d.dot(26, 6.5, palette::Red);
+    d.dot(22, 3, palette::Red);
 }
 
 void queen(Pen& d)
@@ -227,29 +228,29 @@ void queen(Pen& d)
     veil.lineTo(37.5, 24);
     veil.cubicTo(35, 17, 34, 11, 31, 5);
     veil.closeSubpath();
-    d.shape(veil, kBlack);
+    d.shape(veil, palette::Black);
 
-    robe(d, kRed);
+    robe(d, palette::Red);
     sleeveBand(d);
     // Bodice laced in black over gold, and a gold belt.
-    d.poly({{17, 24}, {28, 24}, {27, 40}, {18, 40}}, kYellow);
+    d.poly({{17, 24}, {28, 24}, {27, 40}, {18, 40}}, palette::Yellow);
     for (double y = 26.5; y < 36; y += 3)
         d.line({{20, y}, {22.5, y + 1.5}, {25, y}});
-    d.poly({{10, 37}, {35, 37}, {35, 40}, {10, 40}}, kBlack);
+    d.poly({{10, 37}, {35, 37}, {35, 40}, {10, 40}}, palette::Black);
     for (double x : {13.0, 18.0, 22.0, 26.0, 31.0})
-        d.dot(x, 38, kYellow);
+        d.dot(x, 38, palette::Yellow);
     // Bare neck with a gold necklace.
-    d.poly({{16.5, 21.5}, {28.5, 21.5}, {26, 25}, {19, 25}}, kWhite);
-    d.line({{18.5, 22.5}, {22.5, 24}, {26.5, 22.5}}, kOlive);
-    d.dot(22, 24, kRed);
+    d.poly({{16.5, 21.5}, {28.5, 21.5}, {26, 25}, {19, 25}}, palette::White);
+    d.line({{18.5, 22.5}, {22.5, 24}, {26.5, 22.5}}, palette::Olive);
+    d.dot(22, 24, palette::Red);
 
     // The rose she holds.
-    d.line({{36.5, 30}, {36.5, 17}}, kGreen);
-    d.poly({{36.5, 24}, {40, 21}, {41, 22.5}}, kGreen);
-    d.poly({{36.5, 26.5}, {33, 23.5}, {32.5, 25}}, kGreen);
+    d.line({{36.5, 30}, {36.5, 17}}, palette::Green);
+    d.poly({{36.5, 24}, {40, 21}, {41, 22.5}}, palette::Green);
+    d.poly({{36.5, 26.5}, {33, 23.5}, {32.5, 25}}, palette::Green);
     for (QPointF c : {QPointF(36.5, 11.5), QPointF(39, 14), QPointF(36.5, 16.5), QPointF(34, 14)})
-        d.ellipse(c.x(), c.y(), 2.2, 2.2, kRed);
-    d.ellipse(36.5, 14, 1.3, 1.3, kYellow);
+        d.ellipse(c.x(), c.y(), 2.2, 2.2, palette::Red);
+    d.ellipse(36.5, 14, 1.3, 1.3, palette::Yellow);
     handAt(d, 36.5, 31);
 
     // Hair parted over the brow, the face, a low crown.
@@ -259,34 +260,34 @@ void queen(Pen& d)
     hair.lineTo(29.5, 21);
     hair.cubicTo(31, 18, 31, 12, 29, 7.5);
     hair.closeSubpath();
-    d.shape(hair, kYellow);
+    d.shape(hair, palette::Yellow);
     face(d, 22.5, 13, true);
     crown(d, 1, 7.5, 17, 28);
-    d.dot(22, 4.5, kRed);
-    d.dot(18.5, 6, kBlue);
-    d.dot(26, 6, kBlue);
+    d.dot(22, 4.5, palette::Red);
+    d.dot(18.5, 6, palette::Blue);
+    d.dot(26, 6, palette::Blue);
 }
 
 void jack(Pen& d)
 {
     // Halberd at his side: shaft, spear point and axe blade.
-    d.poly({{37.5, 8}, {39.5, 8}, {39.5, 40}, {37.5, 40}}, kOlive);
-    d.poly({{38.5, 0.5}, {40, 4.5}, {38.5, 9}, {37, 4.5}}, kSilver);
+    d.poly({{37.5, 8}, {39.5, 8}, {39.5, 40}, {37.5, 40}}, palette::Olive);
+    d.poly({{38.5, 0.5}, {40, 4.5}, {38.5, 9}, {37, 4.5}}, palette::Silver);
     QPainterPath blade;
     blade.moveTo(39.5, 6.5);
     blade.cubicTo(42.5, 6.5, 44, 8.5, 44, 11);
     blade.cubicTo(44, 13.5, 42.5, 15, 39.5, 14.5);
     blade.closeSubpath();
-    d.shape(blade, kSilver);
+    d.shape(blade, palette::Silver);
 
     // Doublet in red with gold stripes and a black front with gold buttons.
-    robe(d, kRed);
+    robe(d, palette::Red);
     for (double x : {4.0, 10.0, 30.5, 36.5})
-        d.poly({{x, 25}, {x + 2, 24.5}, {x + 3, 40}, {x + 1, 40}}, kYellow);
-    d.poly({{18.5, 24}, {26.5, 24}, {27, 40}, {18, 40}}, kBlack);
+        d.poly({{x, 25}, {x + 2, 24.5}, {x + 3, 40}, {x + 1, 40}}, palette::Yellow);
+    d.poly({{18.5, 24}, {26.5, 24}, {27, 40}, {18, 40}}, palette::Black);
     for (double y : {27.0, 31.0, 35.0})
-        d.dot(22, y, kYellow);
-    d.line({{18, 37.5}, {27, 37.5}}, kYellow);
+        d.dot(22, y, palette::Yellow);
+    d.line({{18, 37.5}, {27, 37.5}}, palette::Yellow);
     handAt(d, 38.5, 31.5);
 
     // Hair to the shoulders, a pleated collar, the face.
@@ -296,10 +297,10 @@ void jack(Pen& d)
     hair.lineTo(31.5, 22);
     hair.cubicTo(32.5, 19, 32.5, 13, 30, 8);
     hair.closeSubpath();
-    d.shape(hair, kYellow);
+    d.shape(hair, palette::Yellow);
     d.line({{15, 15}, {15.5, 20}});
     d.line({{30, 15}, {29.5, 20}});
-    d.poly({{14, 21}, {31, 21}, {29, 25.5}, {16, 25.5}}, kWhite);
+    d.poly({{14, 21}, {31, 21}, {29, 25.5}, {16, 25.5}}, palette::White);
     for (double x = 17; x < 29; x += 2.5)
         d.line({{x, 21.5}, {x, 25}});
     face(d, 22.5, 13.5, true);
@@ -310,8 +311,8 @@ void jack(Pen& d)
     feather.cubicTo(11, 4, 9.5, 10, 10.5, 18);
     feather.cubicTo(12, 13, 13.5, 10, 16.5, 9);
     feather.closeSubpath();
-    d.shape(feather, kWhite);
-    d.line({{15.5, 6.5}, {12.5, 7.5}, {11, 14}}, kRed);
+    d.shape(feather, palette::White);
+    d.line({{15.5, 6.5}, {12.5, 7.5}, {11, 14}}, palette::Red);
 
     // Cap with a gold band.
     QPainterPath cap;
@@ -319,9 +320,9 @@ void jack(Pen& d)
     cap.cubicTo(13, 3.5, 18, 1, 23, 1);
     cap.cubicTo(28, 1, 32.5, 3.5, 32, 9);
     cap.closeSubpath();
-    d.shape(cap, kRed);
-    d.poly({{14, 7}, {31.5, 7}, {31.5, 9}, {14, 9}}, kYellow);
-    d.dot(22, 7.5, kBlack);
+    d.shape(cap, palette::Red);
+    d.poly({{14, 7}, {31.5, 7}, {31.5, 9}, {14, 9}}, palette::Yellow);
+    d.dot(22, 7.5, palette::Black);
 }
 
 } // namespace
@@ -346,7 +347,7 @@ void drawCourtHalf(QPainter& p, Rank rank, Suit suit, bool fine)
     if (fine) {
         fillSuit(p, suit, 5.5, 5.5, 7.5, suitColour(suit));
     } else {
-        QImage pip(kGlyphWidth, kPipHeight, QImage::Format_ARGB32);
+        QImage pip(GlyphWidth, PipHeight, QImage::Format_ARGB32);
         pip.fill(Qt::transparent);
         drawPipPixels(pip, 0, 0, suit, suitColour(suit));
         p.drawImage(2, 2, pip);

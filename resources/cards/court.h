@@ -11,8 +11,8 @@ namespace art
 
 // The picture inside a court card's frame is two identical halves turned
 // 180 degrees against each other; this is the size of one half in card pixels.
-inline constexpr int kHalfWidth = 45;
-inline constexpr int kHalfHeight = 39;
+inline constexpr int HalfWidth = 45;
+inline constexpr int HalfHeight = 39;
 
 // Draws the upper half of the King, Queen or Jack of a suit into a painter
 // already scaled so that one unit is one pixel of the natural-size card.
@@ -21,8 +21,8 @@ inline constexpr int kHalfHeight = 39;
 void drawCourtHalf(QPainter& p, Rank rank, Suit suit, bool fine);
 
 // Fills a suit symbol centred at (cx, cy) and width units wide.
-void fillSuit(QPainter& p, Suit suit, double cx, double cy, double width, QColor colour);
+void fillSuit(QPainter& p, Suit suit, double cx, double cy, double width, Colour colour);
 
-QColor suitColour(Suit suit);
+Colour suitColour(Suit suit);
 
 } // namespace art

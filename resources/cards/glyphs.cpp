@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "glyphs.h"
+#include "resources/QtPalette.h"
 
 #include <array>
 
@@ -9,10 +10,10 @@ namespace art
 namespace
 {
 
-using Letter = std::array<const char*, kLetterHeight>;
-using Pip = std::array<const char*, kPipHeight>;
+using Letter = std::array<const char*, LetterHeight>;
+using Pip = std::array<const char*, PipHeight>;
 
-const std::array<Letter, 4> kLetters = {{
+const std::array<Letter, 4> LetterRows = {{
     {"..XXX..", ".XX.XX.", "XX...XX", "XX...XX", "XX...XX", "XXXXXXX", "XX...XX", "XX...XX",
      "XX...XX"},
     {"XX...XX", "XX..XX.", "XX.XX..", "XXXX...", "XXX....", "XXXX...", "XX.XX..", "XX..XX.",
@@ -23,7 +24,7 @@ const std::array<Letter, 4> kLetters = {{
      ".XXXXX."},
 }};
 
-const std::array<Pip, 4> kPips = {{
+const std::array<Pip, 4> PipRows = {{
     {"..XXX..", ".XXXXX.", "..XXX..", "XX.X.XX", "XXXXXXX", "XX.X.XX", "...X...", "..XXX.."},
     {"...X...", "..XXX..", ".XXXXX.", "XXXXXXX", "XXXXXXX", "XX.X.XX", "...X...", "..XXX.."},
     {".XX.XX.", "XXXXXXX", "XXXXXXX", "XXXXXXX", ".XXXXX.", "..XXX..", "...X...", "......."},
@@ -31,24 +32,24 @@ const std::array<Pip, 4> kPips = {{
 }};
 
 template <std::size_t N>
-void blit(QImage& image, int x, int y, const std::array<const char*, N>& rows, QColor colour)
+void blit(QImage& image, int x, int y, const std::array<const char*, N>& rows, Colour colour)
 {
     for (int row = 0; row < int(N); ++row)
         for (int col = 0; rows[row][col]; ++col)
             if (rows[row][col] == 'X')
-                image.setPixelColor(x + col, y + row, colour);
+                image.setPixelColor(x + col, y + row, toQColor(colour));
 }
 
 } // namespace
 
-void drawLetterPixels(QImage& image, int x, int y, Rank rank, QColor colour)
+void drawLetterPixels(QImage& image, int x, int y, Rank rank, Colour colour)
 {
-    blit(image, x, y, kLetters[rank], colour);
+    blit(image, x, y, LetterRows[rank], colour);
 }
 
-void drawPipPixels(QImage& image, int x, int y, Suit suit, QColor colour)
+void drawPipPixels(QImage& image, int x, int y, Suit suit, Colour colour)
 {
-    blit(image, x, y, kPips[suit], colour);
+    blit(image, x, y, PipRows[suit], colour);
 }
 
 QPainterPath letterStrokes(Rank rank)

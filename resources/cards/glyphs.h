@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QColor>
+#include "core/CardModel.h"
+#include "core/Palette.h"
+
 #include <QImage>
 #include <QPainterPath>
 
@@ -13,19 +15,17 @@
 namespace art
 {
 
-enum Rank { Ace = 0, King = 1, Queen = 2, Jack = 3 };
-
-inline constexpr int kGlyphWidth = 7;
-inline constexpr int kLetterHeight = 9;
-inline constexpr int kPipHeight = 8;
+inline constexpr int GlyphWidth = 7;
+inline constexpr int LetterHeight = 9;
+inline constexpr int PipHeight = 8;
 
 // Sets the pixels of a hand-drawn letter or pip with its top-left at (x, y).
-void drawLetterPixels(QImage& image, int x, int y, Rank rank, QColor colour);
-void drawPipPixels(QImage& image, int x, int y, Suit suit, QColor colour);
+void drawLetterPixels(QImage& image, int x, int y, Rank rank, Colour colour);
+void drawPipPixels(QImage& image, int x, int y, Suit suit, Colour colour);
 
-// The letter as strokes in a box of kGlyphWidth by kLetterHeight units, to be
-// drawn with a pen of kLetterPen units.
+// The letter as strokes in a box of GlyphWidth by LetterHeight units, to be
+// drawn with a pen of LetterPen units.
 QPainterPath letterStrokes(Rank rank);
-inline constexpr double kLetterPen = 1.75;
+inline constexpr double LetterPen = 1.75;
 
 } // namespace art

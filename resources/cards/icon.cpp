@@ -20,23 +20,23 @@ struct Part {
     Suit suit;   // Symbol only
     double x, y; // Symbol: centre; Eye: centre
     double a, b; // Symbol: scale of the -50..50 box; Eye: radii
-    QColor colour;
+    Colour colour;
 };
 
-const double kSymbolScale = 0.145;
+const double SymbolScale = 0.145;
 
 // Eyes sit on pixel corners with radii that give two by two pixels at 32.
 const std::vector<Part>& iconParts()
 {
     static const std::vector<Part> parts = {
-        {Part::Symbol, Spades, 8, 8.5, kSymbolScale, 0, kBlack},
-        {Part::Eye, Spades, 6, 9, 1.1, 1.3, kYellow},
-        {Part::Eye, Spades, 10, 9, 1.1, 1.3, kYellow},
-        {Part::Symbol, Hearts, 24, 8.5, kSymbolScale, 0, kRed},
-        {Part::Eye, Hearts, 22, 7, 1.1, 1.3, kAqua},
-        {Part::Eye, Hearts, 26, 7, 1.1, 1.3, kAqua},
-        {Part::Symbol, Diamonds, 8, 24, 0.17, 0, kRed},
-        {Part::Symbol, Clubs, 24, 24, kSymbolScale, 0, kBlack},
+        {Part::Symbol, Spades, 8, 8.5, SymbolScale, 0, palette::Black},
+        {Part::Eye, Spades, 6, 9, 1.1, 1.3, palette::Yellow},
+        {Part::Eye, Spades, 10, 9, 1.1, 1.3, palette::Yellow},
+        {Part::Symbol, Hearts, 24, 8.5, SymbolScale, 0, palette::Red},
+        {Part::Eye, Hearts, 22, 7, 1.1, 1.3, palette::Aqua},
+        {Part::Eye, Hearts, 26, 7, 1.1, 1.3, palette::Aqua},
+        {Part::Symbol, Diamonds, 8, 24, 0.17, 0, palette::Red},
+        {Part::Symbol, Clubs, 24, 24, SymbolScale, 0, palette::Black},
     };
     return parts;
 }
@@ -50,7 +50,7 @@ QString iconSvg()
         << QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" "
                           "viewBox=\"0 0 32 32\">");
     for (const Part& part : iconParts()) {
-        const QString fill = part.colour.name();
+        const QString fill = toQColor(part.colour).name();
         if (part.kind == Part::Symbol) {
             out << QStringLiteral("<g fill=\"%1\" transform=\"translate(%2 %3) scale(%4)\">")
                        .arg(fill)
@@ -85,7 +85,7 @@ QImage drawIcon(int size)
                 fillSuit(p, part.suit, part.x, part.y, 100 * part.a, part.colour);
             } else {
                 p.setPen(Qt::NoPen);
-                p.setBrush(part.colour);
+                p.setBrush(toQColor(part.colour));
                 p.drawEllipse(QPointF(part.x, part.y), part.a, part.b);
             }
         }

@@ -12,20 +12,19 @@ void quantise(QImage& image, const QRect& rect)
     for (int y = r.top(); y <= r.bottom(); ++y) {
         for (int x = r.left(); x <= r.right(); ++x) {
             const QRgb c = image.pixel(x, y);
-            int best = 0;
+            Colour best = palette::All[0];
             int bestDistance = std::numeric_limits<int>::max();
-            for (int i = 0; i < int(kPalette.size()); ++i) {
-                const int dr = qRed(c) - qRed(kPalette[i]);
-                const int dg = qGreen(c) - qGreen(kPalette[i]);
-                const int db = qBlue(c) - qBlue(kPalette[i]);
+            for (const Colour candidate : palette::All) {
+                const int dr = qRed(c) - candidate.Red;
+                const int dg = qGreen(c) - candidate.Green;
+                const int db = qBlue(c) - candidate.Blue;
                 const int d = dr * dr + dg * dg + db * db;
                 if (d < bestDistance) {
                     bestDistance = d;
-                    best = i;
+                    best = candidate;
                 }
             }
-            const QRgb p = kPalette[best];
-            image.setPixel(x, y, qRgba(qRed(p), qGreen(p), qBlue(p), qAlpha(c)));
+            image.setPixel(x, y, qRgba(best.Red, best.Green, best.Blue, qAlpha(c)));
         }
     }
 }

@@ -11,7 +11,7 @@ namespace art
 namespace
 {
 
-const std::vector<Primitive> kClub = {
+const std::vector<Primitive> ClubShape = {
     {Primitive::Circle, nullptr, 0, -25, 23},
     {Primitive::Circle, nullptr, -25, 10, 23},
     {Primitive::Circle, nullptr, 25, 10, 23},
@@ -19,20 +19,20 @@ const std::vector<Primitive> kClub = {
     {Primitive::Path, "M -4 6 C -5 30 -12 42 -24 49 L 24 49 C 12 42 5 30 4 6 Z"},
 };
 
-const std::vector<Primitive> kSpade = {
+const std::vector<Primitive> SpadeShape = {
     {Primitive::Path, "M 0 -50 C -16 -26 -50 -12 -50 12 C -50 27 -40 35 -28 35 "
                       "C -17 35 -10 29 -5 21 C -6 33 -12 42 -24 49 L 24 49 "
                       "C 12 42 6 33 5 21 C 10 29 17 35 28 35 C 40 35 50 27 50 12 "
                       "C 50 -12 16 -26 0 -50 Z"},
 };
 
-const std::vector<Primitive> kHeart = {
+const std::vector<Primitive> HeartShape = {
     {Primitive::Path, "M 0 -26 C -6 -42 -18 -48 -29 -48 C -42 -48 -50 -37 -50 -24 "
                       "C -50 0 -22 20 0 48 C 22 20 50 0 50 -24 "
                       "C 50 -37 42 -48 29 -48 C 18 -48 6 -42 0 -26 Z"},
 };
 
-const std::vector<Primitive> kDiamond = {
+const std::vector<Primitive> DiamondShape = {
     {Primitive::Path, "M 0 -50 C 10 -32 22 -16 38 0 C 22 16 10 32 0 50 "
                       "C -10 32 -22 16 -38 0 C -22 -16 -10 -32 0 -50 Z"},
 };
@@ -43,15 +43,15 @@ const std::vector<Primitive>& suitShape(Suit suit)
 {
     switch (suit) {
     case Clubs:
-        return kClub;
+        return ClubShape;
     case Spades:
-        return kSpade;
+        return SpadeShape;
     case Hearts:
-        return kHeart;
+        return HeartShape;
     case Diamonds:
         break;
     }
-    return kDiamond;
+    return DiamondShape;
 }
 
 QPainterPath parsePathData(const char* d)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/CardModel.h"
+
 #include <QPainterPath>
 #include <QString>
 #include <vector>
@@ -10,8 +12,6 @@
 // the hand-written SVG of the icon, so the two can never drift apart.
 namespace art
 {
-
-enum Suit { Clubs = 0, Spades = 1, Hearts = 2, Diamonds = 3 };
 
 struct Primitive {
     enum Kind { Path, Circle } kind;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Pictures.h"
 #include "Portrait.h"
+#include "resources/QtPalette.h"
 
 #include <QPainter>
 #include <array>
@@ -8,15 +9,15 @@
 namespace
 {
 
-constexpr int kSide = 114;
+constexpr int Side = 114;
 
 // Hard edges are not quite enough: a scaled path may still leave a stray
 // blend, so every pixel is snapped to the nearest colour of the palette.
 void quantise(QImage& image)
 {
-    static const std::array<QRgb, 5> colours{palette::green.rgb(), palette::yellow.rgb(),
-                                             palette::red.rgb(), palette::black.rgb(),
-                                             palette::white.rgb()};
+    static const std::array<QRgb, 5> colours{palette::Green.Argb(), palette::Yellow.Argb(),
+                                             palette::Red.Argb(), palette::Black.Argb(),
+                                             palette::White.Argb()};
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
@@ -41,36 +42,36 @@ void quantise(QImage& image)
 void band(QPainter& p, const QRectF& outer, qreal width)
 {
     const QRectF r = outer;
-    p.fillRect(QRectF(r.left(), r.top(), r.width(), width), palette::yellow);
-    p.fillRect(QRectF(r.left(), r.bottom() - width, r.width(), width), palette::yellow);
-    p.fillRect(QRectF(r.left(), r.top(), width, r.height()), palette::yellow);
-    p.fillRect(QRectF(r.right() - width, r.top(), width, r.height()), palette::yellow);
+    p.fillRect(QRectF(r.left(), r.top(), r.width(), width), toQColor(palette::Yellow));
+    p.fillRect(QRectF(r.left(), r.bottom() - width, r.width(), width), toQColor(palette::Yellow));
+    p.fillRect(QRectF(r.left(), r.top(), width, r.height()), toQColor(palette::Yellow));
+    p.fillRect(QRectF(r.right() - width, r.top(), width, r.height()), toQColor(palette::Yellow));
 }
 
 } // namespace
 
 QImage paintEmblem(int scale)
 {
-    QImage image(kSide * scale, kSide * scale, QImage::Format_RGB32);
+    QImage image(Side * scale, Side * scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
-    image.fill(palette::green);
+    image.fill(toQColor(palette::Green));
 
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, scale > 1);
 
-    band(p, QRectF(0, 0, kSide, kSide), 2);
-    band(p, QRectF(7, 7, kSide - 14, kSide - 14), 3);
+    band(p, QRectF(0, 0, Side, Side), 2);
+    band(p, QRectF(7, 7, Side - 14, Side - 14), 3);
 
     // Four cells of 44 with a 2 pixel gap, framed in black.
     const std::array<Portrait, 4> court{{
-        {Figure::King, palette::red, palette::yellow, false},
-        {Figure::Queen, palette::black, palette::yellow, true},
-        {Figure::Jack, palette::black, palette::yellow, false},
-        {Figure::Queen, palette::red, palette::black, true},
+        {Figure::King, palette::Red, palette::Yellow, false},
+        {Figure::Queen, palette::Black, palette::Yellow, true},
+        {Figure::Jack, palette::Black, palette::Yellow, false},
+        {Figure::Queen, palette::Red, palette::Black, true},
     }};
     for (int i = 0; i < 4; ++i) {
         const QRectF cell(12 + (i % 2) * 46, 12 + (i / 2) * 46, 44, 44);
-        p.fillRect(cell, palette::black);
+        p.fillRect(cell, toQColor(palette::Black));
         drawPortrait(p, cell.adjusted(1, 1, -1, -1), court[i], scale > 1 ? 0.8 : 1.0);
     }
     p.end();

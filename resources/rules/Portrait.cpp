@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Portrait.h"
+#include "resources/QtPalette.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -11,11 +12,11 @@
 namespace
 {
 
-constexpr qreal kRobeBottom = 400; // well past the bottom of any box
+constexpr qreal RobeBottom = 400; // well past the bottom of any box
 
-void fill(QPainter& p, const QPainterPath& path, const QColor& colour)
+void fill(QPainter& p, const QPainterPath& path, Colour colour)
 {
-    p.setBrush(colour);
+    p.setBrush(toQColor(colour));
     p.drawPath(path);
 }
 
@@ -37,12 +38,12 @@ QPainterPath polygon(std::initializer_list<QPointF> points)
 QPainterPath shoulders(qreal top)
 {
     QPainterPath path;
-    path.moveTo(-2, kRobeBottom);
+    path.moveTo(-2, RobeBottom);
     path.lineTo(-2, top + 22);
     path.cubicTo(6, top + 8, 22, top + 2, 40, top);
     path.lineTo(60, top);
     path.cubicTo(78, top + 2, 94, top + 8, 102, top + 22);
-    path.lineTo(102, kRobeBottom);
+    path.lineTo(102, RobeBottom);
     path.closeSubpath();
     return path;
 }
@@ -50,11 +51,11 @@ QPainterPath shoulders(qreal top)
 // Brows and lids are left off when the face is only a few pixels across.
 void face(QPainter& p, bool lashes, bool detailed)
 {
-    fill(p, ellipse(50, 50, 14, 17), palette::white);
+    fill(p, ellipse(50, 50, 14, 17), palette::White);
 
     // Eyes glance a little to the right (the mirrored figure's left); on a
     // tiny face they are plain dots, big enough to survive the pixels.
-    p.setBrush(palette::black);
+    p.setBrush(toQColor(palette::Black));
     const qreal eye = detailed ? 1.6 : 2.2;
     const qreal glance = detailed ? 0.7 : 0;
     const QPen outline = p.pen();
@@ -92,7 +93,7 @@ void mouth(QPainter& p, qreal y, qreal halfWidth)
     lips.moveTo(50 - halfWidth, y);
     lips.quadTo(50, y - 2.2, 50 + halfWidth, y);
     lips.quadTo(50, y + 3, 50 - halfWidth, y);
-    fill(p, lips, palette::red);
+    fill(p, lips, palette::Red);
 }
 
 void crown(QPainter& p, qreal bandTop, qreal height, qreal halfWidth, bool detailed)
@@ -108,17 +109,17 @@ void crown(QPainter& p, qreal bandTop, qreal height, qreal halfWidth, bool detai
                   {r - halfWidth * 0.55, bandTop - height * 0.45},
                   right,
                   {r, bandTop + 1}}),
-         palette::yellow);
+         palette::Yellow);
     QPainterPath band;
     band.addRect(QRectF(l, bandTop, r - l, 7));
-    fill(p, band, palette::yellow);
+    fill(p, band, palette::Yellow);
     for (const QPointF& ball : {left, middle, right})
-        fill(p, ellipse(ball.x(), ball.y(), 2.3, 2.3), palette::yellow);
+        fill(p, ellipse(ball.x(), ball.y(), 2.3, 2.3), palette::Yellow);
 
-    fill(p, ellipse(50, bandTop + 3.5, 2.6, 2.2), palette::red);
+    fill(p, ellipse(50, bandTop + 3.5, 2.6, 2.2), palette::Red);
     if (detailed) {
-        fill(p, ellipse(l + 6, bandTop + 3.5, 1.7, 1.7), palette::red);
-        fill(p, ellipse(r - 6, bandTop + 3.5, 1.7, 1.7), palette::red);
+        fill(p, ellipse(l + 6, bandTop + 3.5, 1.7, 1.7), palette::Red);
+        fill(p, ellipse(r - 6, bandTop + 3.5, 1.7, 1.7), palette::Red);
     }
 }
 
@@ -134,8 +135,8 @@ void king(QPainter& p, const Portrait& who, bool detailed)
     stole.cubicTo(72, 89, 62, 88, 50, 88);
     stole.cubicTo(38, 88, 28, 89, 16, 96);
     stole.closeSubpath();
-    fill(p, stole, palette::white);
-    p.setBrush(palette::black);
+    fill(p, stole, palette::White);
+    p.setBrush(toQColor(palette::Black));
     for (qreal x : {22.0, 34.0, 66.0, 78.0})
         p.drawPath(ellipse(x, x < 50 ? 86 - (x - 22) * 0.25 : 86 - (78 - x) * 0.25, 0.9, 1.5));
 
@@ -184,7 +185,7 @@ void queen(QPainter& p, const Portrait& who, bool detailed)
     skin.cubicTo(42, 90, 58, 90, 63, 82);
     skin.cubicTo(64, 80, 62, 77, 55.5, 75);
     skin.lineTo(55.5, 60);
-    fill(p, skin, palette::white);
+    fill(p, skin, palette::White);
     // A necklace with a red drop.
     QPainterPath necklace;
     necklace.moveTo(41, 79);
@@ -194,12 +195,12 @@ void queen(QPainter& p, const Portrait& who, bool detailed)
     QPen rim = outline;
     rim.setWidthF(outline.widthF() * 2.6);
     QPen chain = outline;
-    chain.setColor(palette::yellow);
+    chain.setColor(toQColor(palette::Yellow));
     chain.setWidthF(outline.widthF() * 1.2);
     p.strokePath(necklace, rim);
     p.strokePath(necklace, chain);
-    fill(p, ellipse(50, 84.5, 2.4, 3), palette::red);
-    fill(p, ellipse(50, 80, 1.4, 1.4), palette::yellow);
+    fill(p, ellipse(50, 84.5, 2.4, 3), palette::Red);
+    fill(p, ellipse(50, 80, 1.4, 1.4), palette::Yellow);
 
     face(p, true, detailed);
     mouth(p, 60, 3.0);
@@ -226,10 +227,10 @@ void jack(QPainter& p, const Portrait& who, bool detailed)
     collar.lineTo(66, 88);
     collar.cubicTo(58, 84, 42, 84, 34, 88);
     collar.closeSubpath();
-    fill(p, collar, palette::yellow);
+    fill(p, collar, palette::Yellow);
     QPainterPath neck;
     neck.addRect(QRectF(44.5, 62, 11, 15));
-    fill(p, neck, palette::white);
+    fill(p, neck, palette::White);
 
     // A page-boy bob.
     QPainterPath hair;
@@ -254,15 +255,15 @@ void jack(QPainter& p, const Portrait& who, bool detailed)
     feather.cubicTo(70, 20, 78, 14, 90, 10);
     feather.cubicTo(84, 18, 76, 26, 64, 32);
     feather.closeSubpath();
-    fill(p, feather, palette::yellow);
-    fill(p, ellipse(50, 27, 22, 8.5), who.robe == palette::red ? palette::black : palette::red);
+    fill(p, feather, palette::Yellow);
+    fill(p, ellipse(50, 27, 22, 8.5), who.robe == palette::Red ? palette::Black : palette::Red);
     QPainterPath band;
     band.moveTo(30, 32);
     band.cubicTo(40, 38, 60, 38, 70, 32);
     band.lineTo(70, 36);
     band.cubicTo(60, 42, 40, 42, 30, 36);
     band.closeSubpath();
-    fill(p, band, palette::yellow);
+    fill(p, band, palette::Yellow);
 }
 
 } // namespace
@@ -280,7 +281,7 @@ void drawPortrait(QPainter& painter, const QRectF& box, const Portrait& who, qre
         painter.translate(100, 0);
         painter.scale(-1, 1);
     }
-    painter.fillRect(QRectF(0, 0, 100, height), palette::white);
+    painter.fillRect(QRectF(0, 0, 100, height), toQColor(palette::White));
     // Close in on the head: the crown's tips just under the top edge, and in
     // a tall box about a hundred units of the figure down to the chest.
     const qreal zoom = std::max(1.1, height / 100);
@@ -288,7 +289,7 @@ void drawPortrait(QPainter& painter, const QRectF& box, const Portrait& who, qre
     painter.scale(zoom, zoom);
     painter.translate(-50, -4);
 
-    QPen pen(palette::black, outline / scale);
+    QPen pen(toQColor(palette::Black), outline / scale);
     pen.setJoinStyle(Qt::RoundJoin);
     pen.setCapStyle(Qt::RoundCap);
     painter.setPen(pen);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Pictures.h"
 #include "Portrait.h"
+#include "resources/QtPalette.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -14,42 +15,42 @@
 namespace
 {
 
-constexpr QSize kSize{610, 505};
+constexpr QSize PictureSize{610, 505};
 // The window shows only the top-left 602 by 459 of the picture; everything
 // is laid out inside that, with the frame 10 pixels in from its edges.
-constexpr QRectF kFrame{10, 10, 582, 439};
-constexpr QSizeF kPortrait{74, 92};
-constexpr qreal kTextLeft = 30;
-constexpr qreal kTextRight = 572;
-constexpr qreal kBodyTop = 110;    // below the portraits
-constexpr qreal kBodyBottom = 434; // above the inner line of the frame
-constexpr qreal kIndent = 30;
+constexpr QRectF Frame{10, 10, 582, 439};
+constexpr QSizeF PortraitSize{74, 92};
+constexpr qreal TextLeft = 30;
+constexpr qreal TextRight = 572;
+constexpr qreal BodyTop = 110;    // below the portraits
+constexpr qreal BodyBottom = 434; // above the inner line of the frame
+constexpr qreal Indent = 30;
 
-const QString kSerif = QStringLiteral("Liberation Serif");
+const QString Serif = QStringLiteral("Liberation Serif");
 
-const QChar kNbsp(0x00A0);
+const QChar Nbsp(0x00A0);
 
 // In the paragraphs '_' is a non-breaking space (it keeps "4 на 4" together
 // and a dash off the start of a line) and '|' a place where a word may be
 // hyphenated: without hyphens the long Russian words leave wide gaps in
 // justified lines this short.
-const QString kTitle = QString::fromUtf8("Пасьянс \"Брезальный торвиль\"");
-const QString kHeading = QString::fromUtf8("Правила игры:");
-const char* const kRules =
+const QString Title = QString::fromUtf8("Пасьянс \"Брезальный торвиль\"");
+const QString Heading = QString::fromUtf8("Правила игры:");
+const char* const RulesText =
     "В пась|янсе участ|вуют шест|надцать карт: тузы, короли, дамы и валеты всех "
     "четы|рёх мас|тей. Их нужно разло|жить квадра|том 4_на_4 так, чтобы ни в одном "
     "ряду_— ни по гори|зон|тали, ни по верти|кали_— не оказа|лось двух карт одной "
     "масти или двух карт одного досто|инства.";
-const char* const kHowTo =
+const char* const HowToText =
     "Карты перено|сятся только с левого поля на правое. Чтобы перене|сти карту, "
     "щёлк|ните по ней мышью, а затем щёлк|ните по тому месту, куда её надо поло|жить. "
     "Карты, лежа|щие на правом поле, пере|дви|гать уже нельзя, но один послед|ний ход "
     "можно отме|нить. Пасьянс сошёлся, когда все карты разло|жены по пра|вилам.";
-const QString kSite = QString::fromUtf8("Сайт игры: https://pasyans.example.org");
+const QString Site = QString::fromUtf8("Сайт игры: https://pasyans.example.org");
 
 QFont serif(qreal pixelSize, bool bold = false, bool italic = false)
 {
-    QFont font(kSerif);
+    QFont font(Serif);
     font.setPixelSize(qRound(pixelSize)); // pixels, not points: no DPI in the layout
     font.setBold(bold);
     font.setItalic(italic);
@@ -75,7 +76,7 @@ struct Piece {
 std::vector<Piece> pieces(const char* text)
 {
     std::vector<Piece> result;
-    const QString all = QString::fromUtf8(text).replace(QLatin1Char('_'), kNbsp);
+    const QString all = QString::fromUtf8(text).replace(QLatin1Char('_'), Nbsp);
     for (const QString& word : all.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QStringList parts = word.split(QLatin1Char('|'));
         for (qsizetype i = 0; i < parts.size(); ++i)
@@ -87,7 +88,7 @@ std::vector<Piece> pieces(const char* text)
 // The line made of pieces [begin, end), with a hyphen if it splits a word.
 Line makeLine(const std::vector<Piece>& all, size_t begin, size_t end)
 {
-    Line line{{}, end == all.size(), begin == 0 ? kIndent : 0};
+    Line line{{}, end == all.size(), begin == 0 ? Indent : 0};
     bool joined = false;
     for (size_t i = begin; i < end; ++i) {
         if (joined)
@@ -158,12 +159,12 @@ void drawParagraph(QPainter& p, const std::vector<Line>& lines, const QFont& fon
         qreal words = 0;
         for (const QString& w : line.words)
             words += fm.horizontalAdvance(w);
-        const qreal width = kTextRight - kTextLeft - line.indent;
+        const qreal width = TextRight - TextLeft - line.indent;
         const qreal natural = fm.horizontalAdvance(QLatin1Char(' '));
         const qreal gap = (line.last || line.words.size() < 2)
                               ? natural
                               : (width - words) / (line.words.size() - 1);
-        qreal x = kTextLeft + line.indent;
+        qreal x = TextLeft + line.indent;
         for (const QString& w : line.words) {
             p.drawText(QPointF(x, baseline), w);
             x += fm.horizontalAdvance(w) + gap;
@@ -190,17 +191,17 @@ QString separator(const QFont& font, qreal width)
 
 void drawFrame(QPainter& p)
 {
-    const QRectF outer = kFrame;
-    const QRectF inner = kFrame.adjusted(4, 4, -4, -4);
+    const QRectF outer = Frame;
+    const QRectF inner = Frame.adjusted(4, 4, -4, -4);
     for (auto [r, w] : {std::pair{outer, 2.0}, std::pair{inner, 1.0}}) {
-        p.fillRect(QRectF(r.left(), r.top(), r.width(), w), palette::yellow);
-        p.fillRect(QRectF(r.left(), r.bottom() - w, r.width(), w), palette::yellow);
-        p.fillRect(QRectF(r.left(), r.top(), w, r.height()), palette::yellow);
-        p.fillRect(QRectF(r.right() - w, r.top(), w, r.height()), palette::yellow);
+        p.fillRect(QRectF(r.left(), r.top(), r.width(), w), toQColor(palette::Yellow));
+        p.fillRect(QRectF(r.left(), r.bottom() - w, r.width(), w), toQColor(palette::Yellow));
+        p.fillRect(QRectF(r.left(), r.top(), w, r.height()), toQColor(palette::Yellow));
+        p.fillRect(QRectF(r.right() - w, r.top(), w, r.height()), toQColor(palette::Yellow));
     }
     // A diamond on each of the bottom corners, where no portrait sits.
     p.setPen(Qt::NoPen);
-    p.setBrush(palette::yellow);
+    p.setBrush(toQColor(palette::Yellow));
     for (qreal x : {outer.left() + 1, outer.right() - 1}) {
         const QPointF c(x, outer.bottom() - 1);
         p.drawPolygon(QPolygonF(
@@ -210,9 +211,9 @@ void drawFrame(QPainter& p)
 
 void drawFramedPortrait(QPainter& p, const QPointF& at, const Portrait& who)
 {
-    const QRectF box(at, kPortrait);
-    p.fillRect(box, palette::yellow);
-    p.fillRect(box.adjusted(2, 2, -2, -2), palette::black);
+    const QRectF box(at, PortraitSize);
+    p.fillRect(box, toQColor(palette::Yellow));
+    p.fillRect(box.adjusted(2, 2, -2, -2), toQColor(palette::Black));
     drawPortrait(p, box.adjusted(3, 3, -3, -3), who, 0.9);
 }
 
@@ -221,8 +222,8 @@ void drawFramedPortrait(QPainter& p, const QPointF& at, const Portrait& who)
 bool ensureFonts()
 {
     const auto known = [] {
-        return QFontDatabase::families().contains(kSerif) &&
-               QFontInfo(QFont(kSerif)).family() == kSerif;
+        return QFontDatabase::families().contains(Serif) &&
+               QFontInfo(QFont(Serif)).family() == Serif;
     };
     if (known())
         return true;
@@ -237,45 +238,45 @@ bool ensureFonts()
 
 QImage paintRules(int scale)
 {
-    QImage image(kSize * scale, QImage::Format_RGB32);
+    QImage image(PictureSize * scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
-    image.fill(palette::green);
+    image.fill(toQColor(palette::Green));
 
     QPainter p(&image);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
 
     drawFrame(p);
-    drawFramedPortrait(p, kFrame.topLeft(), {Figure::King, palette::red, palette::yellow, false});
-    drawFramedPortrait(p, QPointF(kFrame.right() - kPortrait.width(), kFrame.top()),
-                       {Figure::Queen, palette::red, palette::yellow, true});
+    drawFramedPortrait(p, Frame.topLeft(), {Figure::King, palette::Red, palette::Yellow, false});
+    drawFramedPortrait(p, QPointF(Frame.right() - PortraitSize.width(), Frame.top()),
+                       {Figure::Queen, palette::Red, palette::Yellow, true});
 
-    p.setPen(palette::yellow);
-    const qreal centre = kFrame.center().x();
-    drawCentred(p, kTitle, serif(26, true), centre, 48);
-    drawCentred(p, kHeading, serif(22, true, true), centre, 86);
+    p.setPen(toQColor(palette::Yellow));
+    const qreal centre = Frame.center().x();
+    drawCentred(p, Title, serif(26, true), centre, 48);
+    drawCentred(p, Heading, serif(22, true, true), centre, 86);
 
     // The largest body size at which everything fits; the space left over
     // is shared out between the blocks.
-    const qreal width = kTextRight - kTextLeft;
+    const qreal width = TextRight - TextLeft;
     for (qreal size = 20; size >= 12; size -= 1) {
         const QFont body = serif(size);
         const QFontMetricsF fm(body);
         const qreal lineHeight = fm.lineSpacing() * 1.08;
-        const auto rules = wrap(kRules, body, width);
-        const auto howTo = wrap(kHowTo, body, width);
+        const auto rules = wrap(RulesText, body, width);
+        const auto howTo = wrap(HowToText, body, width);
         const qreal lines = rules.size() + howTo.size() + 2;
-        const qreal slack = (kBodyBottom - kBodyTop) - lines * lineHeight;
+        const qreal slack = (BodyBottom - BodyTop) - lines * lineHeight;
         if (slack < 3 * 6 && size > 12)
             continue;
         const qreal gap = std::min(slack / 3, lineHeight * 0.6);
-        qreal y = kBodyTop + (slack - 3 * gap) / 2 + fm.ascent();
+        qreal y = BodyTop + (slack - 3 * gap) / 2 + fm.ascent();
         drawParagraph(p, rules, body, y, lineHeight);
         y += rules.size() * lineHeight + gap;
         drawCentred(p, separator(body, width * 0.55), body, centre, y);
         y += lineHeight + gap;
         drawParagraph(p, howTo, body, y, lineHeight);
         y += howTo.size() * lineHeight + gap;
-        drawCentred(p, kSite, serif(size, false, true), centre, y);
+        drawCentred(p, Site, serif(size, false, true), centre, y);
         break;
     }
     p.end();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ElfWriter.h"
+#include "Pixels.h"
 #include "TestMain.h"
 #include "about/BufferedPaintBox.h"
 #include "about/Unit2.h"
@@ -30,12 +31,6 @@ using versionblock::Translation;
 
 constexpr Translation Russian{0x0419, 0x04E3};
 constexpr Translation English{0x0409, 0x04B0};
-
-// The 24-bit colour turned left by one bit, as each tick turns the base.
-std::int32_t rotateLeft(std::int32_t c)
-{
-    return ((c << 1) | (c >> 23)) & 0xFFFFFF;
-}
 
 // A 64-bit little-endian ELF file with block as its version section.
 QByteArray elfWith(const std::vector<unsigned char>& block)
@@ -376,11 +371,11 @@ void TestAbout::frameFollowsBaseColour()
         for (int i = 0; i < 3; ++i)
             first->Timer1Timer();
     }
-    const std::int32_t base = rotateLeft(rotateLeft(rotateLeft(TitleStartColour)));
+    const std::int32_t base = RotateLeft(RotateLeft(RotateLeft(TitleStartColour)));
     QCOMPARE(titleColour, base);
     auto second = newDialog();
     second->Timer1Timer();
-    QCOMPARE(titleColour, rotateLeft(base));
+    QCOMPARE(titleColour, RotateLeft(base));
     QVERIFY(hasColour(second->PaintBox1->Pixels(), QRect(180, 0, 20, 24), base));
     QVERIFY(hasColour(second->PaintBox1->Pixels(), QRect(0, 0, 20, 24), ShiftColour(base, 2)));
 }

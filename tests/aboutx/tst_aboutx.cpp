@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "Pixels.h"
 #include "TestMain.h"
 #include "XDisplay.h"
 #include "about/BufferedPaintBox.h"
@@ -24,11 +25,6 @@ namespace
 {
 
 constexpr int TitleLetters = 10;
-
-std::int32_t rotateLeft(std::int32_t c)
-{
-    return ((c << 1) | (c >> 23)) & 0xFFFFFF;
-}
 
 QRect onScreen(QWidget* w)
 {
@@ -238,7 +234,7 @@ void TestAboutX::titleAndVersion()
                                     "the title was drawn before its first frame");
 
                        QVERIFY(xdisplay::WaitFor(
-                           [&] { return m_form->AboutTitleColour == rotateLeft(base); }));
+                           [&] { return m_form->AboutTitleColour == RotateLeft(base); }));
                        xdisplay::Drawn();
                        const QImage frame = xdisplay::Grab(title);
                        const QString mismatch = frameMismatch(frame, base);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The generated card sheet and icon: sizes, colours, corners and symmetry
 // that the board and the window rely on.
+#include "Pixels.h"
+#include "core/CardModel.h"
+
 #include <QFile>
 #include <QImage>
 #include <QSet>
@@ -10,20 +13,19 @@
 namespace
 {
 
-constexpr int kW = 71;
-constexpr int kH = 96;
-constexpr int kSlot = 16;
-const QRgb kWhite = qRgb(255, 255, 255);
-const QRgb kBlack = qRgb(0, 0, 0);
-const QRgb kGreen = qRgb(0, 128, 0);
+constexpr int W = layout::CardWidth;
+constexpr int H = layout::CardHeight;
+constexpr QRgb White = palette::White.Argb();
+constexpr QRgb Black = palette::Black.Argb();
 
 const QSet<QRgb>& basicColours()
 {
-    static const QSet<QRgb> colours = {
-        0xff000000, 0xff800000, 0xff008000, 0xff808000, 0xff000080, 0xff800080,
-        0xff008080, 0xff808080, 0xffc0c0c0, 0xffff0000, 0xff00ff00, 0xffffff00,
-        0xff0000ff, 0xffff00ff, 0xff00ffff, 0xffffffff,
-    };
+    static const QSet<QRgb> colours = [] {
+        QSet<QRgb> all;
+        for (const Colour c : palette::All)
+            all.insert(c.Argb());
+        return all;
+    }();
     return colours;
 }
 
@@ -36,7 +38,7 @@ QImage load(const char* name)
 // Picture n of a sheet at the given scale.
 QImage picture(const QImage& sheet, int n, int s)
 {
-    return sheet.copy((n % 4) * kW * s, (n / 4) * kH * s, kW * s, kH * s);
+    return sheet.copy((n % 4) * W * s, (n / 4) * H * s, W * s, H * s);
 }
 
 } // namespace
@@ -63,8 +65,8 @@ private slots:
         // Places 17 to 19 are unused and left white; all pictures are opaque.
         for (int n = 17; n < 20; ++n) {
             const QImage unused = picture(sheet, n, scale);
-            QCOMPARE(unused.pixel(0, 0), kWhite);
-            QCOMPARE(unused.pixel(unused.width() / 2, unused.height() / 2), kWhite);
+            QCOMPARE(unused.pixel(0, 0), White);
+            QCOMPARE(unused.pixel(unused.width() / 2, unused.height() / 2), White);
         }
         for (int y = 0; y < sheet.height(); ++y)
             for (int x = 0; x < sheet.width(); ++x)
@@ -85,10 +87,10 @@ private slots:
         QFETCH(QString, file);
         QFETCH(int, scale);
         const QImage sheet = load(file.toLatin1().constData());
-        const int s = scale, w = kW * s, h = kH * s;
-        for (int n = 0; n <= kSlot; ++n) {
+        const int s = scale, w = W * s, h = H * s;
+        for (int n = 0; n <= EmptySlot; ++n) {
             const QImage card = picture(sheet, n, s);
-            const QRgb outside = n == kSlot ? kGreen : kWhite;
+            const QRgb outside = n == EmptySlot ? Green : White;
             // Each corner, folded onto the top-left by (fx, fy).
             for (const auto& [fx, fy] :
                  {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
@@ -98,11 +100,11 @@ private slots:
                 for (int y = 0; y < 2 * s; ++y)
                     for (int x = 0; x + y < 2 * s; ++x)
                         QCOMPARE(at(x, y), outside);
-                QCOMPARE(at(s, s), kBlack);
-                QCOMPARE(at(2 * s, 0), kBlack);
-                QCOMPARE(at(0, 2 * s), kBlack);
-                QCOMPARE(at(w / 2, 0), kBlack);
-                QCOMPARE(at(0, h / 2), kBlack);
+                QCOMPARE(at(s, s), Black);
+                QCOMPARE(at(2 * s, 0), Black);
+                QCOMPARE(at(0, 2 * s), Black);
+                QCOMPARE(at(w / 2, 0), Black);
+                QCOMPARE(at(0, h / 2), Black);
             }
         }
     }
@@ -110,10 +112,10 @@ private slots:
     void facesUseBasicColours()
     {
         const QImage sheet = load("cards.png");
-        for (int n = 0; n < kSlot; ++n) {
+        for (int n = 0; n < EmptySlot; ++n) {
             const QImage card = picture(sheet, n, 1);
-            for (int y = 0; y < kH; ++y)
-                for (int x = 0; x < kW; ++x)
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x)
                     QVERIFY2(basicColours().contains(card.pixel(x, y)),
                              qPrintable(QStringLiteral("card %1 at %2,%3").arg(n).arg(x).arg(y)));
         }
@@ -123,7 +125,7 @@ private slots:
     void courtCardsArePointSymmetric()
     {
         const QImage sheet = load("cards.png");
-        for (int n = 0; n < kSlot; ++n) {
+        for (int n = 0; n < EmptySlot; ++n) {
             if (n % 4 == 0)
                 continue;
             const QImage card = picture(sheet, n, 1);
@@ -135,26 +137,26 @@ private slots:
     // and the rows between them plain.
     void emptySlot()
     {
-        const QImage card = picture(load("cards.png"), kSlot, 1);
+        const QImage card = picture(load("cards.png"), EmptySlot, 1);
         int dottedRows = 0;
-        for (int y = 2; y < kH - 2; ++y) {
+        for (int y = 2; y < H - 2; ++y) {
             int dots = 0;
-            for (int x = 2; x < kW - 2; ++x) {
+            for (int x = 2; x < W - 2; ++x) {
                 const QRgb c = card.pixel(x, y);
-                QVERIFY(c == kGreen || c == kBlack);
-                if (c == kBlack) {
+                QVERIFY(c == Green || c == Black);
+                if (c == Black) {
                     ++dots;
-                    QCOMPARE(card.pixel(x - 1, y), kGreen);
-                    QCOMPARE(card.pixel(x + 1, y), kGreen);
-                    QCOMPARE(card.pixel(x, y - 1), kGreen);
-                    QCOMPARE(card.pixel(x, y + 1), kGreen);
+                    QCOMPARE(card.pixel(x - 1, y), Green);
+                    QCOMPARE(card.pixel(x + 1, y), Green);
+                    QCOMPARE(card.pixel(x, y - 1), Green);
+                    QCOMPARE(card.pixel(x, y + 1), Green);
                 }
             }
-            QVERIFY(dots < kW / 3);
+            QVERIFY(dots < W / 3);
             if (dots > 0)
                 ++dottedRows;
         }
-        QCOMPARE(dottedRows, (kH - 4) / 2);
+        QCOMPARE(dottedRows, (H - 4) / 2);
     }
 
     void icons_data()
@@ -182,10 +184,10 @@ private slots:
             double x, y;
             QRgb colour;
         } inside[] = {
-            {8, 11.5, kBlack},
-            {24, 11.5, qRgb(255, 0, 0)},
-            {8, 24, qRgb(255, 0, 0)},
-            {24, 24.5, kBlack},
+            {8, 11.5, Black},
+            {24, 11.5, palette::Red.Argb()},
+            {8, 24, palette::Red.Argb()},
+            {24, 24.5, Black},
         };
         for (const auto& p : inside) {
             const QRgb c = icon.pixel(int(p.x * size / 32), int(p.y * size / 32));
@@ -208,8 +210,8 @@ private slots:
                     seen.insert(c);
                 }
             }
-        QVERIFY(seen.contains(qRgb(255, 255, 0)));
-        QVERIFY(seen.contains(qRgb(0, 255, 255)));
+        QVERIFY(seen.contains(palette::Yellow.Argb()));
+        QVERIFY(seen.contains(palette::Aqua.Argb()));
     }
 
     void iconSvgIsWellFormed()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Starts the game's executable, finds its window on the X server, checks what
 // it shows, and ends it the ways a player does.
+#include "Pixels.h"
 #include "XDisplay.h"
 
 #include <QGuiApplication>
@@ -137,8 +138,8 @@ private slots:
         for (int cell = 0; cell < 16; ++cell)
             QCOMPARE(client.copy(256 + 86 * (cell % 4), 15 + 111 * (cell / 4), 71, 96),
                      picture(16));
-        QCOMPARE(client.pixel(220, 200), qRgb(0, 128, 0));
-        QCOMPARE(client.pixel(600, 457), qRgb(0, 128, 0));
+        QCOMPARE(client.pixel(220, 200), Green);
+        QCOMPARE(client.pixel(600, 457), Green);
 
         // The Game menu, opened: of its four commands only Undo is greyed.
         MoveTo(window.center());

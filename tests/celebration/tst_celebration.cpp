@@ -3,6 +3,7 @@
 // real keys, checked by what the X server shows.
 #include "GameFixture.h"
 #include "MenuClicks.h"
+#include "Pixels.h"
 #include "Solution.h"
 #include "XDisplay.h"
 #include "celebration/Fireworks.h"
@@ -31,7 +32,6 @@ using namespace xdisplay;
 namespace
 {
 
-const QRgb Green = qRgb(0, 128, 0);
 const QRgb Black = qRgb(0, 0, 0);
 const QRgb Yellow = qRgb(255, 255, 0);
 const QRgb Red = qRgb(255, 0, 0);
@@ -127,18 +127,12 @@ class TestCelebration : public QObject
         return QRect(bar->mapToGlobal(r.topLeft()), r.size());
     }
 
-    void place(CellIndex hand, CellIndex grid)
-    {
-        Click(game->CellPoint(hand));
-        Click(game->CellPoint(grid));
-    }
-
     // Fills the grid with a solution; the clock starts as the winning press
     // goes out.
     void win()
     {
         for (CellIndex g = FirstGridCell; g < LastGridCell; ++g)
-            place(HomeCellOf(SolutionCard(g)), g);
+            game->Place(HomeCellOf(SolutionCard(g)), g);
         Click(game->CellPoint(HomeCellOf(SolutionCard(LastGridCell))));
         MoveTo(game->CellPoint(LastGridCell));
         sinceWin.start();

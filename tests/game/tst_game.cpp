@@ -4,6 +4,7 @@
 #include "BoxAnswerer.h"
 #include "GameFixture.h"
 #include "MenuClicks.h"
+#include "Pixels.h"
 #include "Solution.h"
 #include "XDisplay.h"
 #include "core/CardModel.h"
@@ -28,14 +29,6 @@ using namespace xdisplay;
 
 namespace
 {
-
-QImage inverted(QImage image)
-{
-    image.invertPixels();
-    return image;
-}
-
-const QRgb Green = qRgb(0, 128, 0);
 
 // Counts the presses of one key that reach a window's key handler: those no
 // menu shortcut took.
@@ -83,12 +76,6 @@ class TestGame : public QObject
     QImage shotCell(CellIndex cell)
     {
         return shotCell(QPoint(HomePositions[cell].Left, HomePositions[cell].Top));
-    }
-
-    void place(CellIndex hand, CellIndex grid)
-    {
-        Click(game->CellPoint(hand));
-        Click(game->CellPoint(grid));
     }
 
     void choose(QMenu* menu, QAction* item) { QVERIFY(ChooseMenuItem(form(), menu, item)); }
@@ -151,7 +138,7 @@ private slots:
 
     void placeThenUndoByDelete()
     {
-        place(0, 21);
+        game->Place(0, 21);
         QCOMPARE(int(Form1->Board[21]->Code()), 0);
         QVERIFY(Form1->Board[0]->Position() == HomePositions[21]);
         QCOMPARE(shotCell(21), StripPicture(0));
@@ -186,7 +173,7 @@ private slots:
         Click(game->CellPoint(20), Right);
         QCOMPARE(int(Form1->Board[20]->Code()), int(EmptySlot));
         // Pressing on a card and releasing over a slot only selects.
-        place(5, 20);
+        game->Place(5, 20);
         QCOMPARE(int(Form1->Board[20]->Code()), 5);
         MoveTo(game->CellPoint(2));
         Press(Left);
@@ -204,10 +191,10 @@ private slots:
     void threeClubsInARowBringTheMessage()
     {
         BoxAnswerer answerer;
-        place(0, 16); // ace of clubs
-        place(4, 17); // king of clubs
+        game->Place(0, 16); // ace of clubs
+        game->Place(4, 17); // king of clubs
         QVERIFY(answerer.captions.isEmpty());
-        place(8, 18); // queen of clubs
+        game->Place(8, 18); // queen of clubs
         QVERIFY(WaitFor([&] { return !answerer.captions.isEmpty(); }));
         QCOMPARE(Form1->Model.ConflictCount(), 2);
         QCOMPARE(answerer.captions, QStringList{"Ошибка!"});
@@ -232,13 +219,13 @@ private slots:
     void fourConflictsStartAFreshDeal()
     {
         BoxAnswerer answerer;
-        place(0, 16); // A clubs
-        place(2, 18); // A hearts: 16-18
-        place(5, 28); // K spades
-        place(1, 24); // A spades: 16-18, 16-24, 24-28
+        game->Place(0, 16); // A clubs
+        game->Place(2, 18); // A hearts: 16-18
+        game->Place(5, 28); // K spades
+        game->Place(1, 24); // A spades: 16-18, 16-24, 24-28
         QCOMPARE(Form1->Model.ConflictCount(), 3);
         QVERIFY(!atStart());
-        place(3, 20); // A diamonds: 16-18, 16-20, 20-24, 24-28
+        game->Place(3, 20); // A diamonds: 16-18, 16-20, 20-24, 24-28
         QCOMPARE(Form1->Model.ConflictCount(), 4);
         QVERIFY(atStart());
         QVERIFY(answerer.captions.isEmpty());
@@ -250,7 +237,7 @@ private slots:
     {
         BoxAnswerer answerer;
         for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g)
-            place(HomeCellOf(SolutionCard(g)), g);
+            game->Place(HomeCellOf(SolutionCard(g)), g);
         QCOMPARE(Form1->Model.ConflictCount(), 0);
         QVERIFY(answerer.captions.isEmpty());
         QVERIFY(sleeps.isEmpty());
@@ -278,7 +265,7 @@ private slots:
     void hintedDealShowsOneOfTheSets()
     {
         QFETCH(int, set);
-        place(7, 17); // whatever came before is replaced
+        game->Place(7, 17); // whatever came before is replaced
         SetRandomSource([set] { return 4 * 1000 + set; });
         choose(form().Game, form().Prompt);
         QVERIFY(!form().Cancel_Move->isEnabled());
@@ -303,7 +290,7 @@ private slots:
     {
         QSignalSpy byMenu(form().New_game, &QAction::triggered);
         HandlerKeys byHandler(form(), Qt::Key_F2);
-        place(9, 30);
+        game->Place(9, 30);
         Key(XK_F2);
         QCOMPARE(byMenu.count(), 1);
         QCOMPARE(byHandler.Count, 0);
@@ -315,7 +302,7 @@ private slots:
 
     void rulesPictureCoversTheWindowUntilClicked()
     {
-        place(6, 26);
+        game->Place(6, 26);
         choose(form().Help, form().Rules);
         QVERIFY(form().Image1->isVisible());
         QVERIFY(!form().Game->menuAction()->isEnabled());
@@ -353,22 +340,22 @@ private slots:
 
     void conflictingPairFlashesCellByCell()
     {
-        place(0, 16); // ace of clubs
+        game->Place(0, 16); // ace of clubs
         QList<QImage> frames;
         SetSleepHook([&](std::uint32_t ms) {
             sleeps << ms;
             frames << Grab(QRect(game->ClientToGlobal(QPoint(256, 15)), QSize(157, 96)));
         });
-        place(4, 17); // king of clubs: the pair (16, 17)
+        game->Place(4, 17); // king of clubs: the pair (16, 17)
         QCOMPARE(sleeps, (QList<std::uint32_t>{100, 100, 100, 100}));
         const QImage ace = StripPicture(0), king = StripPicture(1);
         const auto cell = [](const QImage& f, int which) { return f.copy(which * 86, 0, 71, 96); };
-        QCOMPARE(cell(frames[0], 0), inverted(ace));
+        QCOMPARE(cell(frames[0], 0), Inverted(ace));
         QCOMPARE(cell(frames[0], 1), king);
         QCOMPARE(cell(frames[1], 0), ace);
         QCOMPARE(cell(frames[1], 1), king);
         QCOMPARE(cell(frames[2], 0), ace);
-        QCOMPARE(cell(frames[2], 1), inverted(king));
+        QCOMPARE(cell(frames[2], 1), Inverted(king));
         QCOMPARE(cell(frames[3], 0), ace);
         QCOMPARE(cell(frames[3], 1), king);
         QCOMPARE(shotCell(16), ace);
@@ -378,7 +365,7 @@ private slots:
 
     void inputDuringTheFlashesIsTurnedAway()
     {
-        place(0, 16);
+        game->Place(0, 16);
         bool sent = false;
         SetSleepHook([&](std::uint32_t ms) {
             sleeps << ms;
@@ -392,7 +379,7 @@ private slots:
             Key(XK_F2);
             Key(XK_Delete);
         });
-        place(4, 17);
+        game->Place(4, 17);
         QVERIFY(sent);
         QCOMPARE(Form1->Model.SelectedCell(), -1);
         QCOMPARE(int(Form1->Board[16]->Code()), 0);

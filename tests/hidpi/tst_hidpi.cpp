@@ -3,6 +3,7 @@
 // pictures come from the art drawn at twice the resolution, never from the
 // ordinary art stretched, and every logical position and size is unchanged.
 #include "GameFixture.h"
+#include "Pixels.h"
 #include "XDisplay.h"
 #include "about/Unit2.h"
 #include "core/CardModel.h"
@@ -52,12 +53,6 @@ QImage stretchedCard(int index)
               layout::CardWidth, layout::CardHeight)
         .scaled(layout::CardWidth * Ratio, layout::CardHeight * Ratio, Qt::IgnoreAspectRatio,
                 Qt::FastTransformation);
-}
-
-QImage inverted(QImage image)
-{
-    image.invertPixels();
-    return image;
 }
 
 // Where a widget's logical rectangle lies on the X server's screen.
@@ -173,10 +168,10 @@ private slots:
         place(4, 17); // king of clubs: the pair flashes, one cell after the other
         QCOMPARE(frames.size(), 8);
         const QImage ace = sharpCard(0), king = sharpCard(1);
-        QCOMPARE(frames[0], inverted(ace));
+        QCOMPARE(frames[0], Inverted(ace));
         QCOMPARE(frames[1], king);
         QCOMPARE(frames[2], ace);
-        QCOMPARE(frames[5], inverted(king));
+        QCOMPARE(frames[5], Inverted(king));
         QCOMPARE(frames[6], ace);
         QCOMPARE(frames[7], king);
         QCOMPARE(shotCell(17), king);

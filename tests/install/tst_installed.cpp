@@ -2,6 +2,7 @@
 // The game as the Debian package installed it: its icons in the icon theme,
 // and the program started from /usr/games on a real X server, showing the dealt
 // board with its own card pictures and quitting on F10.
+#include "Pixels.h"
 #include "XDisplay.h"
 
 #include <QFile>
@@ -20,7 +21,6 @@ const QString InstalledGame = QStringLiteral("/usr/games/pasyans");
 const QString Caption = QStringLiteral("Пасьянс \"Брезальный торвиль\"");
 const QString ArtDir = QStringLiteral(PASYANS_ART_DIR);
 const QString IconTheme = QStringLiteral("/usr/share/icons/hicolor");
-const QRgb Green = qRgb(0, 128, 0);
 constexpr int ClientWidth = 602, ClientHeight = 459;
 constexpr int CardWidth = 71, CardHeight = 96;
 

@@ -4,6 +4,7 @@
 // the board's invariants checked after every burst. The run is bounded in
 // time; its seed is printed so that a failure can be replayed.
 #include "GameFixture.h"
+#include "Pixels.h"
 #include "Solution.h"
 #include "XDisplay.h"
 #include "about/Unit2.h"
@@ -543,7 +544,7 @@ class Monkey : public QObject
                 xdisplay::Grab(QRect(global(form().PaintBox1->pos()), form().PaintBox1->size()));
             for (int y = 0; y < area.height(); ++y)
                 for (int x = 0; x < area.width(); ++x)
-                    if (area.pixel(x, y) != qRgb(0, 128, 0))
+                    if (area.pixel(x, y) != Green)
                         return true;
             return false;
         };

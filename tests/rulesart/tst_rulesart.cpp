@@ -2,6 +2,8 @@
 // Structural checks of the generated rules picture and About emblem: sizes,
 // opacity, the emblem's five colours, and nothing but background where the
 // window cuts the rules picture off.
+#include "Pixels.h"
+
 #include <QImage>
 #include <QSet>
 #include <QtTest>
@@ -9,9 +11,9 @@
 namespace
 {
 
-const QRgb kGreen = qRgb(0, 128, 0);
-const QRgb kYellow = qRgb(255, 255, 0);
-const QSet<QRgb> kPalette{kGreen, kYellow, qRgb(255, 0, 0), qRgb(0, 0, 0), qRgb(255, 255, 255)};
+constexpr QRgb Yellow = palette::Yellow.Argb();
+const QSet<QRgb> EmblemColours{Green, Yellow, palette::Red.Argb(), palette::Black.Argb(),
+                               palette::White.Argb()};
 
 QImage load(const QString& name)
 {
@@ -75,15 +77,15 @@ private slots:
         QSet<QRgb> seen;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                if (kPalette.contains(image.pixel(x, y)))
+                if (EmblemColours.contains(image.pixel(x, y)))
                     seen.insert(image.pixel(x, y));
-        QCOMPARE(seen, kPalette);
-        const auto inPalette = [](QRgb c) { return kPalette.contains(c); };
+        QCOMPARE(seen, EmblemColours);
+        const auto inPalette = [](QRgb c) { return EmblemColours.contains(c); };
         QVERIFY(share(image, QRect(0, 0, 114, 114), scale, inPalette) >= minShare);
 
         // Yellow border, green, the yellow frame, green again, then the portraits.
         const auto at = [&](int x, int y) { return image.pixel(x * scale, y * scale); };
-        for (auto [x, colour] : {std::pair{0, kYellow}, {4, kGreen}, {8, kYellow}, {10, kGreen}}) {
+        for (auto [x, colour] : {std::pair{0, Yellow}, {4, Green}, {8, Yellow}, {10, Green}}) {
             QCOMPARE(at(x, 57), colour);
             QCOMPARE(at(113 - x, 57), colour);
             QCOMPARE(at(57, x), colour);
@@ -106,7 +108,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, scale);
         const QImage image = load(name).convertToFormat(QImage::Format_RGB32);
-        const auto green = [](QRgb c) { return c == kGreen; };
+        const auto green = [](QRgb c) { return c == Green; };
         // Antialiased letters blend yellow into green; count the yellower half.
         const auto ink = [](QRgb c) { return qBlue(c) == 0 && qRed(c) >= 128; };
 
@@ -117,7 +119,7 @@ private slots:
         const QRect text(30, 110, 540, 330);
         const double inked = share(image, text, scale, ink);
         QVERIFY2(inked > 0.03 && inked < 0.3, qPrintable(QString::number(inked)));
-        QVERIFY(share(image, text, scale, [](QRgb c) { return c == kYellow; }) > 0.005);
+        QVERIFY(share(image, text, scale, [](QRgb c) { return c == Yellow; }) > 0.005);
         QCOMPARE(share(image, text, scale, [](QRgb c) { return qBlue(c) == 0; }), 1.0);
     }
 

@@ -3,6 +3,7 @@
 
 #include "QuietOffscreen.h"
 #include "TestMain.h"
+#include "XDisplay.h"
 #include "app/Unit1.h"
 #include "board/Card.h"
 #include "platform/Application.h"
@@ -27,6 +28,13 @@ public:
         const CellPosition home = HomePositions[cell];
         // The visible strip of a covered hand card is its left 35 pixels.
         return form->Client()->mapToGlobal(QPoint(home.Left + 10, home.Top + 40));
+    }
+    // Takes the card of a hand cell and puts it on a grid cell, with real
+    // clicks on the X server the test runs on.
+    void Place(CellIndex hand, CellIndex grid) const
+    {
+        xdisplay::Click(CellPoint(hand));
+        xdisplay::Click(CellPoint(grid));
     }
     QPoint ClientToGlobal(QPoint p) const { return form->Client()->mapToGlobal(p); }
     QRect ClientRect() const

@@ -6,6 +6,8 @@
 // screenshots. Window positions belong to the compositor on Wayland, so the
 // test finds each window in the screenshot by its pixels.
 #include "GameFixture.h"
+#include "Pixels.h"
+#include "Solution.h"
 #include "XDisplay.h"
 #include "about/Unit2.h"
 #include "core/CardModel.h"
@@ -33,7 +35,6 @@
 namespace
 {
 
-const QRgb Green = qRgb(0, 128, 0);
 // The compositor's output fills the top-left 1024 by 768 pixels of its X
 // server's screen. It follows the X pointer by the distance moved, from where
 // the pointer last came in over it, so every move onto the output comes in
@@ -111,13 +112,6 @@ QImage grabbed(QWidget* widget)
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-QImage stripPicture(int index)
-{
-    TBitmap b;
-    Form1->ImageList1->GetBitmap(index, b);
-    return b.Image().convertToFormat(QImage::Format_RGB32);
-}
-
 // Pixels of one colour or the other in part of a picture.
 int countColours(const QImage& image, const QRect& part, std::initializer_list<QRgb> colours)
 {
@@ -140,13 +134,6 @@ bool sameAround(const QImage& a, const QImage& b, const QRect& leftOut)
             if (!leftOut.contains(x, y) && a.pixel(x, y) != b.pixel(x, y))
                 return false;
     return true;
-}
-
-CardCode solutionCard(CellIndex gridCell)
-{
-    constexpr int twice[4] = {0, 2, 3, 1};
-    const int r = (gridCell - FirstGridCell) / 4, c = (gridCell - FirstGridCell) % 4;
-    return CodeOf(r ^ c, r ^ twice[c]);
 }
 
 // What a program that should have ended is doing, and what the compositor
@@ -345,7 +332,7 @@ private slots:
         QVERIFY(place(4, 17)); // king of clubs: the pair (16, 17)
         SetSleepHook([](std::uint32_t) {});
         QCOMPARE(frames.size(), 4);
-        QImage ace = stripPicture(0), king = stripPicture(1);
+        QImage ace = StripPicture(0), king = StripPicture(1);
         QImage aceInverted = ace, kingInverted = king;
         aceInverted.invertPixels();
         kingInverted.invertPixels();
@@ -415,7 +402,7 @@ private slots:
                 const QImage shot = clientShot(screenshot());
                 for (int i = 0; i < 3; ++i)
                     if (shot.copy(HomePositions[16 + i].Left, HomePositions[16 + i].Top, 71, 96) !=
-                        stripPicture(i))
+                        StripPicture(i))
                         return false;
                 return true;
             },
@@ -425,7 +412,7 @@ private slots:
     void aSolvedGridBringsTheBannerAndFireworks()
     {
         for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g)
-            QVERIFY(place(HomeCellOf(solutionCard(g)), g));
+            QVERIFY(place(HomeCellOf(SolutionCard(g)), g));
         QVERIFY(game->form->Timer1->isActive() || game->form->ShellTimer->isActive());
         // The banner's letters, red or yellow, over the emptied hand.
         const QRect banner(0, 0, 250, 56);
@@ -454,7 +441,7 @@ private slots:
         const QImage shot = clientShot(screenshot());
         for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g)
             QCOMPARE(shot.copy(HomePositions[g].Left, HomePositions[g].Top, 71, 96),
-                     stripPicture(solutionCard(g)));
+                     StripPicture(SolutionCard(g)));
     }
 
     void theRulesCoverTheBoardUntilClicked()

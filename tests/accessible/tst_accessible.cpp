@@ -2,6 +2,7 @@
 // What assistive technologies are told about the board, the menus, the rules
 // picture, the banner and the About dialog, and what the cells' actions do.
 #include "GameFixture.h"
+#include "Solution.h"
 #include "about/BufferedPaintBox.h"
 #include "about/Unit2.h"
 #include "celebration/Banner.h"
@@ -362,13 +363,10 @@ private slots:
         QAccessibleInterface* banner = accessible(game.form->Banner);
         QCOMPARE(banner->role(), QAccessible::Notification);
         QVERIFY(banner->state().invisible);
-        constexpr std::array<int, 4> twice{0, 2, 3, 1};
-        for (int r = 0; r < 4; ++r)
-            for (int c = 0; c < 4; ++c) {
-                const CardCode card = CodeOf(r ^ c, r ^ twice[c]);
-                actOn(HomeCellOf(card));
-                actOn(FirstGridCell + 4 * r + c);
-            }
+        for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g) {
+            actOn(HomeCellOf(SolutionCard(g)));
+            actOn(g);
+        }
         QVERIFY(game.form->Timer1->isActive());
         QTRY_VERIFY_WITH_TIMEOUT(!banner->state().invisible, 60000);
         QCOMPARE(banner->text(QAccessible::Name), BannerLine1);

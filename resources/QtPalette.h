@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/Palette.h"
+
+#include <QColor>
+
+// A basic colour as the painter takes it.
+inline QColor toQColor(Colour colour)
+{
+    return QColor(colour.Red, colour.Green, colour.Blue);
+}
