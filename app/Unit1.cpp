@@ -12,11 +12,11 @@
 #include "platform/Accessibility.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
-#include "platform/DrawingLayer.h"
 #include "platform/Pictures.h"
 #include "platform/TimerWait.h"
 
 #include <QAction>
+#include <QChildEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -36,10 +36,6 @@ namespace
 const QString RuleMessage = QStringLiteral(
     "В пасьянсе не допускается совпадения мастей или значений карт по вертикали и горизонтали!");
 const QString RuleCaption = QStringLiteral("Ошибка!");
-
-// Where the banner's lines lie: the strip above the fireworks, which paint
-// over whatever of the second line reaches into their area.
-const QRect BannerArea(0, 0, layout::ClientWidth, layout::FireworksArea.Top);
 
 // The largest a desktop shows a window's own icon, in logical pixels: task
 // bars and switchers. Views bigger than that (docks, launchers) take the
@@ -134,10 +130,6 @@ TForm1::TForm1(TApplication* owner, const QString& cardStrip)
 
     ImageList1.Load(cardStrip);
 
-    // Created before the cards, so it lies beneath all of them.
-    PaintBox1 = new TPaintBox(this, ToQRect(layout::FireworksArea));
-    PaintBox1->hide();
-
     Panel1 = new QWidget(Client());
     Panel1->setGeometry(ToQRect(layout::RulesPanel));
     Panel1->hide();
@@ -147,8 +139,6 @@ TForm1::TForm1(TApplication* owner, const QString& cardStrip)
     connect(Image1, &TRulesPicture::clicked, this, &TForm1::Image1Click);
     Image1->setAccessibleName(QString::fromUtf8(RulesName));
     Image1->setAccessibleDescription(QString::fromUtf8(RulesText));
-    // The banner is drawn on the window's layer; it is told as a notification.
-    SetNotification(Layer(), {}, {});
 
     Timer1 = timer(this, timing::BannerInterval);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
@@ -171,6 +161,17 @@ TForm1::TForm1(TApplication* owner, const QString& cardStrip)
         connect(card, &TCard::hovered, this, &TForm1::CardMouseMove);
         Board[i] = card;
     }
+
+    // The celebration lies above the cards and the rules picture: the
+    // fireworks paint over whatever of the banner's second line reaches into
+    // their area.
+    Banner = new TBanner(Client());
+    // It is told as a notification.
+    SetNotification(Banner, {}, {});
+    PaintBox1 = new TFireworks(Client(), ToQRect(layout::FireworksArea));
+    PaintBox1->hide();
+    // A control given to the window later must still lie beneath.
+    Client()->installEventFilter(this);
 }
 
 TForm1::~TForm1()
@@ -206,9 +207,10 @@ void TForm1::RulesClick()
 
 void TForm1::Image1Click()
 {
-    if (Image1->isVisible())
-        EraseDrawingOver(Image1);
     Image1->hide();
+    // Uncovering the cards repaints them over the banner; a banner still
+    // blinking is back with its next frame.
+    Banner->SetLines(TBanner::Lines::None);
     Game->menuAction()->setEnabled(true);
 }
 
@@ -307,13 +309,14 @@ void TForm1::New_gameClick()
         return;
     SalutTimer->stop();
     ShellTimer->stop();
-    PaintBox1->SetVisible(false);
+    PaintBox1->hide();
     // A new game also ends a banner still blinking, so that its frames and
     // the fireworks after it cannot run over the fresh deal.
     Timer1->stop();
     Victory.Reset();
     m_lastBannerFrameShown = false;
-    SetNotification(Layer(), {}, {});
+    Banner->SetLines(TBanner::Lines::None);
+    SetNotification(Banner, {}, {});
     Help->menuAction()->setEnabled(true);
     Model.NewGame();
     for (CellIndex i = 0; i < CellCount; ++i) {
@@ -378,10 +381,10 @@ void TForm1::CheckSolved()
 
 void TForm1::Timer1Timer()
 {
-    RepaintNow();
     const Celebration::BannerFrame frame = Victory.BannerTick();
-    DrawBanner(Canvas(), frame.Yellow);
-    SetNotification(Layer(), BannerLine1, BannerLine2);
+    Banner->SetLines(frame.Yellow ? TBanner::Lines::Yellow : TBanner::Lines::Red);
+    RepaintNow();
+    SetNotification(Banner, BannerLine1, BannerLine2);
     if (frame.HandOver) {
         Timer1->stop();
         // The last frame stays until the window is next repainted, as
@@ -391,7 +394,7 @@ void TForm1::Timer1Timer()
         if (QWindow* window = windowHandle())
             window->installEventFilter(this);
         Help->menuAction()->setEnabled(false);
-        PaintBox1->SetVisible(true);
+        PaintBox1->show();
         KeepRunning(ShellTimer);
         SetWait(ShellTimer, timing::FirstLaunchWait);
     }
@@ -400,15 +403,26 @@ void TForm1::Timer1Timer()
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     // Seen before the toolkit handles the exposure, so that it paints the
-    // wiped strip instead of copying back the frame.
+    // banner gone instead of copying back the frame.
     if (event->type() == QEvent::Expose && watched == windowHandle() &&
         windowHandle()->isExposed()) {
         watched->removeEventFilter(this);
         if (m_lastBannerFrameShown)
-            EraseDrawing(BannerArea);
+            Banner->SetLines(TBanner::Lines::None);
         m_lastBannerFrameShown = false;
     }
+    if (event->type() == QEvent::ChildAdded && watched == Client()) {
+        QObject* child = static_cast<QChildEvent*>(event)->child();
+        if (child != Banner && child != PaintBox1)
+            raiseCelebration();
+    }
     return TForm::eventFilter(watched, event);
+}
+
+void TForm1::raiseCelebration()
+{
+    Banner->raise();
+    PaintBox1->raise();
 }
 
 void TForm1::ShellTimerTimer()
@@ -421,8 +435,7 @@ void TForm1::ShellTimerTimer()
 void TForm1::SalutTimerTimer()
 {
     const std::vector<int>& colours = Victory.PickSparkColours();
-    DrawParticles(PaintBox1->Canvas(), PaintBox1->Width(), PaintBox1->Height(), Victory.Particles(),
-                  colours);
+    PaintBox1->DrawFrame(Victory.Particles(), colours);
     Victory.Step();
 }
 

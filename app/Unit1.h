@@ -2,6 +2,8 @@
 #pragma once
 
 #include "board/CardStrip.h"
+#include "celebration/Banner.h"
+#include "celebration/Fireworks.h"
 #include "core/Celebration.h"
 #include "core/GameModel.h"
 #include "core/Layout.h"
@@ -55,8 +57,10 @@ public:
     TRulesPicture* Image1;
     QTimer* Timer1;
     QTimer* SalutTimer;
-    TPaintBox* PaintBox1;
+    TFireworks* PaintBox1;
     QTimer* ShellTimer;
+    // The victory banner, above the cards and beneath the fireworks.
+    TBanner* Banner;
 
     // The game the board shows, and its 32 cells in index order.
     GameModel Model;
@@ -111,6 +115,8 @@ private:
     // The banner's last frame is on the window, to be wiped when the window
     // system next has the window repainted.
     bool m_lastBannerFrameShown = false;
+    // Puts the celebration back above every other control of the client.
+    void raiseCelebration();
 };
 
 extern TForm1* Form1;

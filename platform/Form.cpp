@@ -2,7 +2,6 @@
 #include "platform/Form.h"
 
 #include "platform/Application.h"
-#include "platform/DrawingLayer.h"
 
 #include <QApplication>
 #include <QChildEvent>
@@ -99,8 +98,7 @@ QMargins frameBeforeMapping(QWidget* window)
 
 } // namespace
 
-TForm::TForm(QWidget* parent)
-    : QMainWindow(parent), m_client(new QWidget(this)), m_layer(new TDrawingLayer(m_client))
+TForm::TForm(QWidget* parent) : QMainWindow(parent), m_client(new QWidget(this))
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -116,11 +114,6 @@ TForm::~TForm()
         Application->FormDestroyed(this);
 }
 
-QWidget* TForm::Layer() const
-{
-    return m_layer;
-}
-
 void TForm::SetColor(TColor colour)
 {
     QPalette pal = m_client->palette();
@@ -131,7 +124,6 @@ void TForm::SetColor(TColor colour)
 void TForm::SetClientSize(int width, int height)
 {
     m_client->setFixedSize(width, height);
-    m_layer->Reset(QSize(width, height));
 }
 
 QMargins TForm::outerMargins() const
@@ -221,22 +213,9 @@ void TForm::RepaintNow()
     // A window not shown yet has nothing on the screen to repaint.
     if (!isVisible())
         return;
-    m_layer->Erase(m_client->rect());
-    // The client area and the layer on it; the menu bar is the frame's and
-    // the game never draws over it.
+    // The client area only; the menu bar is the frame's and the game never
+    // draws over it.
     m_client->repaint();
-}
-
-void TForm::EraseDrawing(const QRect& area)
-{
-    m_layer->Erase(area);
-}
-
-TCanvas& TForm::Canvas()
-{
-    if (!m_canvas)
-        m_canvas = m_layer->MakeCanvas(QPoint(0, 0), m_client->rect());
-    return *m_canvas;
 }
 
 void TForm::ShowModal()
@@ -297,23 +276,4 @@ void TForm::closeEvent(QCloseEvent* event)
     event->accept();
     if (m_modalLoop)
         m_modalLoop->quit();
-}
-
-TPaintBox::TPaintBox(TForm* form, const QRect& bounds) : QWidget(form->Client()), m_form(form)
-{
-    setGeometry(bounds);
-}
-
-TCanvas& TPaintBox::Canvas()
-{
-    if (!m_canvas)
-        m_canvas = m_form->m_layer->MakeCanvas(pos(), QRect(QPoint(0, 0), size()));
-    return *m_canvas;
-}
-
-void TPaintBox::SetVisible(bool visible)
-{
-    if (!visible && isVisible())
-        EraseDrawingOver(this);
-    setVisible(visible);
 }

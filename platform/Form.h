@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/Canvas.h"
 #include "platform/Types.h"
 
 #include <QMainWindow>
@@ -9,13 +8,9 @@
 #include <functional>
 #include <memory>
 
-class TDrawingLayer;
-
 // A top-level window with a fixed client area below its menu bar. Every
 // position the game gives is in client pixels, and its controls are children
-// of Client(). Drawing on the window's Canvas (or a paint box's) goes on a
-// layer above all controls and stays until the next full repaint, as drawing
-// straight on the screen would.
+// of Client().
 class TForm : public QMainWindow
 {
 public:
@@ -40,15 +35,8 @@ public:
     // Centre on the desktop the first time the window is shown.
     bool CentreOnDesktop = true;
 
-    // Invalidates the whole window and paints it before returning; also wipes
-    // whatever was drawn on the canvas layer.
+    // Paints the client area before returning.
     void RepaintNow();
-    TCanvas& Canvas();
-    // Wipes what the canvases drew in area, in client coordinates, and
-    // paints what lies beneath.
-    void EraseDrawing(const QRect& area);
-    // The widget holding what the canvases drew, above every control.
-    QWidget* Layer() const;
 
     // Runs a local loop until the window is closed; the window stays above
     // the main window while it runs.
@@ -62,10 +50,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    friend class TPaintBox;
     QWidget* m_client;
-    TDrawingLayer* m_layer;
-    std::unique_ptr<TCanvas> m_canvas;
     bool m_shownOnce = false;
     class QEventLoop* m_modalLoop = nullptr;
     mutable bool m_frameAsked = false;
@@ -77,23 +62,4 @@ private:
     void moveFrameTo(QPoint p);
     // Once mapped, makes up for a frame other than the one planned for.
     void settleFrame();
-};
-
-// A windowless drawing area; its canvas draws on the window's drawing layer,
-// clipped to the box.
-class TPaintBox : public QWidget
-{
-public:
-    TPaintBox(TForm* form, const QRect& bounds);
-    TCanvas& Canvas();
-    // Wipes what the canvases drew in area, in client coordinates, and
-    // paints what lies beneath.
-    void EraseDrawing(const QRect& area);
-    int Width() const { return width(); }
-    int Height() const { return height(); }
-    void SetVisible(bool visible);
-
-private:
-    TForm* m_form;
-    std::unique_ptr<TCanvas> m_canvas;
 };

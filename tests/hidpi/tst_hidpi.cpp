@@ -8,7 +8,6 @@
 #include "about/Unit2.h"
 #include "core/CardModel.h"
 #include "core/Sleep.h"
-#include "platform/DrawingLayer.h"
 #include "platform/Image.h"
 
 #include <QMenu>
@@ -127,7 +126,7 @@ private slots:
     // density they were drawn at, over the cards of the hand.
     void fireworksShowEveryDrawnPixel()
     {
-        form().PaintBox1->SetVisible(true);
+        form().PaintBox1->show();
         for (int launch = 0; launch < 3; ++launch) {
             form().ShellTimerTimer();
             for (int frame = 0; frame < 15; ++frame)
@@ -137,11 +136,8 @@ private slots:
         form().ShellTimer->stop();
         form().SalutTimer->stop();
         QVERIFY(!form().Victory.Particles().Sparks.empty());
-        const auto* layer = dynamic_cast<const TDrawingLayer*>(form().Layer());
-        QVERIFY(layer);
-        const QRect box = form().PaintBox1->geometry();
-        QImage drawn = layer->Pixels.copy(QRect(box.topLeft() * Ratio, box.size() * Ratio))
-                           .convertToFormat(QImage::Format_RGB32);
+        QImage drawn = form().PaintBox1->Frame().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(drawn.size(), form().PaintBox1->size() * Ratio);
         drawn.setDevicePixelRatio(1); // compared as the screen's pixels
         QImage shown;
         QVERIFY(WaitFor([&] {

@@ -62,9 +62,10 @@ private slots:
         QCOMPARE(f.Panel1->geometry(), QRect(276, 0, 89, 81));
         QVERIFY(f.Panel1->isHidden() && f.Image1->isHidden());
 
-        // The cells: dealt hand, empty grid, stacked in index order above the paint box.
+        // The cells: dealt hand, empty grid, stacked in index order beneath the
+        // banner, which lies beneath the fireworks.
         const QObjectList stack = f.Client()->children();
-        qsizetype previous = stack.indexOf(f.PaintBox1);
+        qsizetype previous = -1;
         for (CellIndex i = 0; i < CellCount; ++i) {
             TCard* cell = Form1->Board[i];
             QCOMPARE(cell->Cell, i);
@@ -76,6 +77,8 @@ private slots:
             QVERIFY(at > previous);
             previous = at;
         }
+        QVERIFY(previous < stack.indexOf(f.Banner));
+        QVERIFY(stack.indexOf(f.Banner) < stack.indexOf(f.PaintBox1));
         QCOMPARE(Form1, &f);
     }
 
@@ -152,7 +155,7 @@ private slots:
         QVERIFY(!game.form->Cancel_Move->isEnabled());
     }
 
-    void rulesPictureCoversTheClientAreaBeneathTheDrawingLayer()
+    void rulesPictureCoversTheClientAreaBeneathTheCelebration()
     {
         GameFixture game;
         game.form->RulesClick();
@@ -160,7 +163,8 @@ private slots:
         QCOMPARE(game.form->Image1->geometry(), QRect(0, 0, 602, 459));
         QObjectList stack = game.form->Client()->children();
         QVERIFY(stack.indexOf(Form1->Board[31]) < stack.indexOf(game.form->Image1));
-        QVERIFY(stack.indexOf(game.form->Image1) < stack.indexOf(game.form->Layer()));
+        QVERIFY(stack.indexOf(game.form->Image1) < stack.indexOf(game.form->Banner));
+        QVERIFY(stack.indexOf(game.form->Banner) < stack.indexOf(game.form->PaintBox1));
     }
 
     // Only a left press and release both on the picture put it away.
