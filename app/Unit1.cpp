@@ -4,6 +4,7 @@
 #include "about/Unit2.h"
 #include "board/Card.h"
 #include "board/PlacementCheck.h"
+#include "board/RulesPicture.h"
 #include "celebration/Banner.h"
 #include "celebration/Fireworks.h"
 #include "core/CardNames.h"
@@ -15,6 +16,7 @@
 #include "platform/TimerWait.h"
 
 #include <QAction>
+#include <QChildEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -34,10 +36,6 @@ namespace
 const QString RuleMessage = QStringLiteral(
     "В пасьянсе не допускается совпадения мастей или значений карт по вертикали и горизонтали!");
 const QString RuleCaption = QStringLiteral("Ошибка!");
-
-// Where the banner's lines lie: the strip above the fireworks, which paint
-// over whatever of the second line reaches into their area.
-const QRect BannerArea(0, 0, layout::ClientWidth, layout::FireworksArea.Top);
 
 // The largest a desktop shows a window's own icon, in logical pixels: task
 // bars and switchers. Views bigger than that (docks, launchers) take the
@@ -85,17 +83,16 @@ QTimer* timer(QObject* owner, int interval)
     return t;
 }
 
-MouseButton modelButton(TMouseButton button)
+MouseButton modelButton(Qt::MouseButton button)
 {
     switch (button) {
-    case TMouseButton::mbLeft:
+    case Qt::LeftButton:
         return MouseButton::Left;
-    case TMouseButton::mbRight:
+    case Qt::RightButton:
         return MouseButton::Right;
-    case TMouseButton::mbMiddle:
-        break;
+    default:
+        return MouseButton::Middle;
     }
-    return MouseButton::Middle;
 }
 
 } // namespace
@@ -131,26 +128,17 @@ TForm1::TForm1(TApplication* owner, const QString& cardStrip)
     onChosen(Rules, &TForm1::RulesClick);
     onChosen(Authors, &TForm1::AuthorsClick);
 
-    ImageList1 = std::make_unique<TImageList>(layout::CardWidth, layout::CardHeight);
-    ImageList1->BkColor = clWhite;
-    ImageList1->Load(cardStrip);
-
-    // Created before the cards, so it lies beneath all of them.
-    PaintBox1 = new TPaintBox(this, ToQRect(layout::FireworksArea));
-    PaintBox1->hide();
+    ImageList1.Load(cardStrip);
 
     Panel1 = new QWidget(Client());
     Panel1->setGeometry(ToQRect(layout::RulesPanel));
     Panel1->hide();
-    Image1 = new TImage(Panel1);
+    Image1 = new TRulesPicture(Panel1);
     Image1->setGeometry(ToQRect(layout::RulesPictureInPanel));
-    Image1->SetAlignClient(true);
-    Image1->SetVisible(false);
-    Image1->OnClick = [this] { Image1Click(); };
+    Image1->hide();
+    connect(Image1, &TRulesPicture::clicked, this, &TForm1::Image1Click);
     Image1->setAccessibleName(QString::fromUtf8(RulesName));
     Image1->setAccessibleDescription(QString::fromUtf8(RulesText));
-    // The banner is drawn on the window's layer; it is told as a notification.
-    SetNotification(Layer(), {}, {});
 
     Timer1 = timer(this, timing::BannerInterval);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
@@ -165,15 +153,25 @@ TForm1::TForm1(TApplication* owner, const QString& cardStrip)
     Victory.Configure(static_cast<float>(InnerHeight()));
     Randomize();
     for (CellIndex i = 0; i < CellCount; ++i) {
-        auto* card = new TCard(Model.Code(i), i, *ImageList1, *this);
+        auto* card = new TCard(Model.Code(i), i, ImageList1, *this);
         card->MoveTo(Model.Position(i));
-        card->SetParent(Client());
-        card->OnCellMouseDown = [this](CellIndex cell, TMouseButton button) {
-            CardMouseDown(cell, button);
-        };
-        card->OnCellMouseMove = [this](CellIndex cell) { CardMouseMove(cell); };
+        card->setParent(Client());
+        card->show();
+        connect(card, &TCard::pressed, this, &TForm1::CardMouseDown);
+        connect(card, &TCard::hovered, this, &TForm1::CardMouseMove);
         Board[i] = card;
     }
+
+    // The celebration lies above the cards and the rules picture: the
+    // fireworks paint over whatever of the banner's second line reaches into
+    // their area.
+    Banner = new TBanner(Client());
+    // It is told as a notification.
+    SetNotification(Banner, {}, {});
+    PaintBox1 = new TFireworks(Client(), ToQRect(layout::FireworksArea));
+    PaintBox1->hide();
+    // A control given to the window later must still lie beneath.
+    Client()->installEventFilter(this);
 }
 
 TForm1::~TForm1()
@@ -197,20 +195,22 @@ void TForm1::ExitClick()
 void TForm1::RulesClick()
 {
     // Read when first asked for: decoding it is most of the start-up time.
-    if (Image1->Picture().Empty()) {
-        TBitmap rules;
-        rules.Assign(
+    if (Image1->Picture().isNull())
+        Image1->SetPicture(
             LoadPicture(QStringLiteral(":/art/rules.png")).convertToFormat(QImage::Format_RGB32));
-        Image1->SetPicture(rules);
-    }
-    Image1->SetParent(Client());
-    Image1->SetVisible(true);
+    // It covers the whole client area, above the cards.
+    Image1->setParent(Client());
+    Image1->setGeometry(Client()->rect());
+    Image1->show();
     Game->menuAction()->setEnabled(false);
 }
 
 void TForm1::Image1Click()
 {
-    Image1->SetVisible(false);
+    Image1->hide();
+    // Uncovering the cards repaints them over the banner; a banner still
+    // blinking is back with its next frame.
+    Banner->SetLines(TBanner::Lines::None);
     Game->menuAction()->setEnabled(true);
 }
 
@@ -266,7 +266,7 @@ void TForm1::FormKeyDown(QKeyEvent* event)
 // The player's moves: the model decides, the window shows what it decided,
 // one synchronous repaint per changed picture, in the model's order.
 
-void TForm1::CardMouseDown(CellIndex cell, TMouseButton button)
+void TForm1::CardMouseDown(CellIndex cell, Qt::MouseButton button)
 {
     const PressResult press = Model.Press(cell, modelButton(button));
     for (TCard* card : Board)
@@ -277,7 +277,7 @@ void TForm1::CardMouseDown(CellIndex cell, TMouseButton button)
         return;
     case PressResult::Selected:
         Cancel_Move->setEnabled(Model.UndoAvailable());
-        SetCursor(crDrag);
+        Client()->setCursor(Qt::DragMoveCursor);
         return;
     case PressResult::Held:
         Cancel_Move->setEnabled(Model.UndoAvailable());
@@ -298,7 +298,7 @@ void TForm1::CardMouseDown(CellIndex cell, TMouseButton button)
 void TForm1::CardMouseMove(CellIndex cell)
 {
     if (IsGridCell(cell) && Model.Code(cell) == EmptySlot)
-        SetCursor(crHandPoint);
+        Client()->setCursor(Qt::PointingHandCursor);
 }
 
 void TForm1::New_gameClick()
@@ -309,13 +309,14 @@ void TForm1::New_gameClick()
         return;
     SalutTimer->stop();
     ShellTimer->stop();
-    PaintBox1->SetVisible(false);
+    PaintBox1->hide();
     // A new game also ends a banner still blinking, so that its frames and
     // the fireworks after it cannot run over the fresh deal.
     Timer1->stop();
     Victory.Reset();
     m_lastBannerFrameShown = false;
-    SetNotification(Layer(), {}, {});
+    Banner->SetLines(TBanner::Lines::None);
+    SetNotification(Banner, {}, {});
     Help->menuAction()->setEnabled(true);
     Model.NewGame();
     for (CellIndex i = 0; i < CellCount; ++i) {
@@ -380,10 +381,10 @@ void TForm1::CheckSolved()
 
 void TForm1::Timer1Timer()
 {
-    RepaintNow();
     const Celebration::BannerFrame frame = Victory.BannerTick();
-    DrawBanner(Canvas(), frame.Yellow);
-    SetNotification(Layer(), BannerLine1, BannerLine2);
+    Banner->SetLines(frame.Yellow ? TBanner::Lines::Yellow : TBanner::Lines::Red);
+    RepaintNow();
+    SetNotification(Banner, BannerLine1, BannerLine2);
     if (frame.HandOver) {
         Timer1->stop();
         // The last frame stays until the window is next repainted, as
@@ -393,7 +394,7 @@ void TForm1::Timer1Timer()
         if (QWindow* window = windowHandle())
             window->installEventFilter(this);
         Help->menuAction()->setEnabled(false);
-        PaintBox1->SetVisible(true);
+        PaintBox1->show();
         KeepRunning(ShellTimer);
         SetWait(ShellTimer, timing::FirstLaunchWait);
     }
@@ -402,15 +403,26 @@ void TForm1::Timer1Timer()
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     // Seen before the toolkit handles the exposure, so that it paints the
-    // wiped strip instead of copying back the frame.
+    // banner gone instead of copying back the frame.
     if (event->type() == QEvent::Expose && watched == windowHandle() &&
         windowHandle()->isExposed()) {
         watched->removeEventFilter(this);
         if (m_lastBannerFrameShown)
-            EraseDrawing(BannerArea);
+            Banner->SetLines(TBanner::Lines::None);
         m_lastBannerFrameShown = false;
     }
+    if (event->type() == QEvent::ChildAdded && watched == Client()) {
+        QObject* child = static_cast<QChildEvent*>(event)->child();
+        if (child != Banner && child != PaintBox1)
+            raiseCelebration();
+    }
     return TForm::eventFilter(watched, event);
+}
+
+void TForm1::raiseCelebration()
+{
+    Banner->raise();
+    PaintBox1->raise();
 }
 
 void TForm1::ShellTimerTimer()
@@ -423,8 +435,7 @@ void TForm1::ShellTimerTimer()
 void TForm1::SalutTimerTimer()
 {
     const std::vector<int>& colours = Victory.PickSparkColours();
-    DrawParticles(PaintBox1->Canvas(), PaintBox1->Width(), PaintBox1->Height(), Victory.Particles(),
-                  colours);
+    PaintBox1->DrawFrame(Victory.Particles(), colours);
     Victory.Step();
 }
 

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "board/CardStrip.h"
+#include "celebration/Banner.h"
+#include "celebration/Fireworks.h"
 #include "core/Celebration.h"
 #include "core/GameModel.h"
 #include "core/Layout.h"
 #include "core/TitleColours.h"
 #include "platform/Form.h"
-#include "platform/Image.h"
-#include "platform/ImageList.h"
 
 #include <QAction>
 #include <QMenu>
@@ -20,6 +21,7 @@
 class QKeyEvent;
 class TApplication;
 class TCard;
+class TRulesPicture;
 
 inline const QString DefaultCardStrip = QStringLiteral(":/art/cards.png");
 
@@ -39,7 +41,7 @@ public:
 
     // Components, in the order the window declares them.
     QMenuBar* MainMenu1;
-    std::unique_ptr<TImageList> ImageList1;
+    TCardStrip ImageList1{layout::CardWidth, layout::CardHeight};
     QMenu* Game;
     QAction* New_game;
     QAction* Cancel_Move;
@@ -52,11 +54,13 @@ public:
     QAction* N3;
     QAction* N4;
     QWidget* Panel1;
-    TImage* Image1;
+    TRulesPicture* Image1;
     QTimer* Timer1;
     QTimer* SalutTimer;
-    TPaintBox* PaintBox1;
+    TFireworks* PaintBox1;
     QTimer* ShellTimer;
+    // The victory banner, above the cards and beneath the fireworks.
+    TBanner* Banner;
 
     // The game the board shows, and its 32 cells in index order.
     GameModel Model;
@@ -74,7 +78,7 @@ public:
     void Image1Click();
 
     // The player's moves.
-    void CardMouseDown(CellIndex cell, TMouseButton button);
+    void CardMouseDown(CellIndex cell, Qt::MouseButton button);
     void CardMouseMove(CellIndex cell);
     void New_gameClick();
     void Cancel_MoveClick();
@@ -111,6 +115,8 @@ private:
     // The banner's last frame is on the window, to be wiped when the window
     // system next has the window repainted.
     bool m_lastBannerFrameShown = false;
+    // Puts the celebration back above every other control of the client.
+    void raiseCelebration();
 };
 
 extern TForm1* Form1;

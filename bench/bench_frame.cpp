@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// One fireworks frame as the frame timer runs it: the paint box drawn with
-// every particle, then the system stepped. It has to fit well inside the
+// One fireworks frame as the frame timer runs it: the fireworks' frame drawn
+// with every particle, then the system stepped. It has to fit well inside the
 // frame timer's 30 ms.
 #include "FireworksClock.h"
 #include "RunBenchmarks.h"
@@ -8,7 +8,6 @@
 #include "celebration/Fireworks.h"
 #include "core/Layout.h"
 #include "core/Random.h"
-#include "platform/Canvas.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -41,24 +40,23 @@ TParticleSystem peakPopulation()
     return peak;
 }
 
-// The paint box's canvas draws on the window's drawing layer, of the given
-// pixel ratio (the benchmark's argument).
-struct Layer {
-    explicit Layer(int scale)
-        : pixels(BoxWidth * scale, BoxHeight * scale, QImage::Format_ARGB32_Premultiplied)
+// The fireworks widget's frame, of the given pixel ratio (the benchmark's
+// argument), and its painter.
+struct Frame {
+    explicit Frame(int scale) : pixels(BoxWidth * scale, BoxHeight * scale, QImage::Format_RGB32)
     {
         pixels.setDevicePixelRatio(scale);
-        pixels.fill(Qt::transparent);
+        pixels.fill(Qt::black);
     }
     QImage pixels;
-    TCanvas canvas{&pixels, QPoint(0, 0), QRect(0, 0, BoxWidth, BoxHeight), {}};
+    TParticlePainter painter;
 };
 
 // The busiest frame, replayed from the same particles every time.
 void BM_FramePeak(benchmark::State& state)
 {
     const TParticleSystem peak = peakPopulation();
-    Layer layer(static_cast<int>(state.range(0)));
+    Frame frame(static_cast<int>(state.range(0)));
     TParticleSystem system;
     std::vector<int> colours(peak.Sparks.size());
     for (auto _ : state) {
@@ -67,7 +65,7 @@ void BM_FramePeak(benchmark::State& state)
         for (int& colour : colours)
             colour = Random(SparkColourCount);
         state.ResumeTiming();
-        DrawParticles(layer.canvas, BoxWidth, BoxHeight, system, colours);
+        DrawParticles(frame.painter, frame.pixels, system, colours);
         system.Step();
     }
     state.counters["particles"] = static_cast<double>(peak.Sparks.size() + peak.Shells.size());
@@ -81,14 +79,14 @@ void BM_FrameRunning(benchmark::State& state)
     RandSeed(1);
     FireworksClock celebration(WindowHeight);
     celebration.RunUntil(RunMs);
-    Layer layer(static_cast<int>(state.range(0)));
+    Frame frame(static_cast<int>(state.range(0)));
     double particles = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         const std::vector<int>& colours = celebration.PrepareFrame();
         particles += static_cast<double>(celebration.Population());
         state.ResumeTiming();
-        DrawParticles(layer.canvas, BoxWidth, BoxHeight, celebration.System(), colours);
+        DrawParticles(frame.painter, frame.pixels, celebration.System(), colours);
         celebration.Victory.Step();
     }
     state.counters["particles"] = particles / static_cast<double>(state.iterations());

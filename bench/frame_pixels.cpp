@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The fireworks frames as DrawParticles draws them, against the same frames
-// drawn one painter per disc as TCanvas::Ellipse draws them: at the ordinary
+// drawn with one painter per disc: at the ordinary
 // density pixel for pixel, at twice it within a rounding step; and every
 // pixel a frame changes lies in a rectangle it reported. Frames come from
 // real celebrations and from discs laid over the area's edges.
@@ -9,7 +9,6 @@
 #include "celebration/Fireworks.h"
 #include "core/Layout.h"
 #include "core/Random.h"
-#include "platform/Canvas.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -27,10 +26,9 @@ constexpr float WindowHeight = layout::ReferenceInnerHeight;
 const QRect Box = QRect(layout::FireworksArea.Left, layout::FireworksArea.Top,
                         layout::FireworksArea.Width, layout::FireworksArea.Height);
 
-QImage layer(int scale)
+QImage frameImage(int scale, QImage::Format format)
 {
-    QImage image(QSize(layout::ClientWidth, layout::ClientHeight) * scale,
-                 QImage::Format_ARGB32_Premultiplied);
+    QImage image(Box.size() * scale, format);
     image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);
     return image;
@@ -39,24 +37,20 @@ QImage layer(int scale)
 // The frame as it was drawn before discs were kept: a painter per disc.
 void drawReference(QImage& image, const TParticleSystem& system, const std::vector<int>& colours)
 {
-    const auto disc = [&image](const TBaseParticle& p, TColor colour) {
+    const auto disc = [&image](const TBaseParticle& p, Colour colour) {
         const int x1 = int(std::trunc(p.X)), y1 = int(std::trunc(p.Y));
         const int x2 = int(std::trunc(p.X + p.Size)), y2 = int(std::trunc(p.Y + p.Size));
         QPainter painter(&image);
-        painter.translate(Box.topLeft());
-        painter.setClipRect(QRect(QPoint(0, 0), Box.size()));
         painter.setRenderHint(QPainter::Antialiasing, image.devicePixelRatio() > 1.0);
         QPen pen(Qt::black);
         pen.setWidth(1);
         painter.setPen(pen);
-        painter.setBrush(ToQColor(colour));
+        painter.setBrush(QColor::fromRgb(colour.Argb()));
         painter.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
     };
     {
         QPainter painter(&image);
-        painter.translate(Box.topLeft());
-        painter.setClipRect(QRect(QPoint(0, 0), Box.size()));
-        painter.fillRect(QRect(QPoint(0, 0), Box.size()), ToQColor(clGreen));
+        painter.fillRect(QRect(QPoint(0, 0), Box.size()), QColor::fromRgb(palette::Green.Argb()));
     }
     for (std::size_t i = 0; i < system.Sparks.size(); ++i)
         disc(system.Sparks[i], SparkColours[std::size_t(colours[i])]);
@@ -67,11 +61,12 @@ void drawReference(QImage& image, const TParticleSystem& system, const std::vect
 struct Check {
     explicit Check(int s) : scale(s) {}
     int scale;
-    QImage drawn = layer(scale);
-    QImage expected = layer(scale);
+    // The fireworks widget's frame, and the reference on the transparent
+    // surface the frames were once drawn on.
+    QImage drawn = frameImage(scale, QImage::Format_RGB32);
+    QImage expected = frameImage(scale, QImage::Format_ARGB32_Premultiplied);
+    TParticlePainter painter;
     QRegion reported;
-    TCanvas canvas{&drawn, Box.topLeft(), QRect(QPoint(0, 0), Box.size()),
-                   [this](QRect r) { reported += r; }};
     int frames = 0;
     int worst = 0; // largest difference of a colour channel
     bool unreported = false;
@@ -79,8 +74,7 @@ struct Check {
     void frame(const TParticleSystem& system, const std::vector<int>& colours)
     {
         const QImage before = drawn.copy();
-        reported = QRegion();
-        DrawParticles(canvas, Box.width(), Box.height(), system, colours);
+        reported = DrawParticles(painter, drawn, system, colours);
         drawReference(expected, system, colours);
         ++frames;
         for (int y = 0; y < drawn.height(); ++y) {

@@ -1,47 +1,95 @@
 // SPDX-License-Identifier: MIT
 #include "board/Card.h"
 
+#include "board/AccessibleBoard.h"
+#include "board/CardStrip.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
-#include "platform/ImageList.h"
 
-TCard::TCard(CardCode code, CellIndex cell, const TImageList& strip, TForm& window)
-    : TImage(nullptr), Cell(cell), m_strip(strip), m_window(window)
+#include <QAccessible>
+#include <QMouseEvent>
+#include <QPainter>
+
+TCard::TCard(CardCode code, CellIndex cell, const TCardStrip& strip, TForm& window)
+    : Cell(cell), m_strip(strip), m_window(window)
 {
-    AutoSize = true;
-    SetAccessibleRole(QAccessible::Button);
+    // Movements are reported with no button held too.
+    setMouseTracking(true);
+    InstallBoardAccessibility();
     SetCode(code);
-    OnMouseDown = [this](TMouseButton button, TShiftState, int, int) {
-        if (OnCellMouseDown)
-            OnCellMouseDown(Cell, button);
-    };
-    OnMouseMove = [this](TShiftState, int, int) {
-        if (OnCellMouseMove)
-            OnCellMouseMove(Cell);
-    };
 }
 
 void TCard::SetCode(CardCode code)
 {
-    TBitmap bitmap;
-    if (code <= EmptySlot && !m_strip.GetBitmap(code, bitmap)) {
+    if (code > EmptySlot) {
+        setPicture(QImage());
+    } else if (const QImage picture = m_strip.Picture(code); !picture.isNull()) {
+        setPicture(picture);
+    } else {
         ShowMessage(QStringLiteral("CAN`T OPEN! BIG TROUBLE :0"));
         // The program ends once control is back in the loop; this call
         // carries on as if the picture had been set.
         Application->Terminate();
-    } else {
-        SetPicture(bitmap);
     }
     m_code = code;
     describe();
     m_window.RepaintNow();
 }
 
+void TCard::setPicture(const QImage& picture)
+{
+    m_picture = picture;
+    if (!m_picture.isNull())
+        resize(m_picture.deviceIndependentSize().toSize());
+    // A picture covering the whole cell hides whatever lies beneath, so the
+    // toolkit need not paint that first: a new game's repaints then draw
+    // each pixel of the fanned hand once.
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_picture.isNull());
+    update();
+}
+
+void TCard::InvertPicture()
+{
+    m_picture.invertPixels();
+    update();
+}
+
+void TCard::paintEvent(QPaintEvent*)
+{
+    if (m_picture.isNull())
+        return;
+    QPainter p(this);
+    p.drawImage(QPoint(0, 0), m_picture);
+}
+
+void TCard::mousePressEvent(QMouseEvent* event)
+{
+    switch (event->button()) {
+    case Qt::LeftButton:
+    case Qt::RightButton:
+    case Qt::MiddleButton:
+        emit pressed(Cell, event->button());
+        break;
+    default:
+        break;
+    }
+}
+
+void TCard::mouseMoveEvent(QMouseEvent*)
+{
+    emit hovered(Cell);
+}
+
+void TCard::PressLater()
+{
+    QMetaObject::invokeMethod(
+        this, [this] { emit pressed(Cell, Qt::LeftButton); }, Qt::QueuedConnection);
+}
+
 void TCard::MoveTo(int left, int top)
 {
-    SetLeft(left);
-    SetTop(top);
+    move(left, top);
     describe();
 }
 
@@ -50,7 +98,7 @@ void TCard::SetSelected(bool selected)
     if (selected == m_selected)
         return;
     m_selected = selected;
-    describe();
+    describe(true);
 }
 
 CellView TCard::view() const
@@ -63,16 +111,36 @@ QString TCard::AccessibleName() const
     return QString::fromStdString(CellName(view()));
 }
 
-void TCard::describe()
+bool TCard::ShowsNothing() const
 {
-    const CellView now = view();
+    return ::ShowsNothing(view());
+}
+
+bool TCard::Selectable() const
+{
+    return IsHandCell(Cell) && !ShowsNothing();
+}
+
+void TCard::describe(bool selectionChanged)
+{
+    // Told only while an assistive technology listens: telling builds the
+    // cell's accessible object, and the words, for nobody otherwise, at a
+    // cost to every new game.
+    const bool hidden = ShowsNothing();
+    const bool hiddenChanged = hidden != m_hidden;
+    m_hidden = hidden;
+    if (!QAccessible::isActive())
+        return;
     // The state first, so that a screen reader told of the new name reads
     // the new state with it.
-    SetAccessibleHidden(ShowsNothing(now));
-    SetAccessibleSelection(IsHandCell(Cell) && !ShowsNothing(now), m_selected);
-    // The name is worked out whenever it is asked for; a change is told only
-    // while an assistive technology listens, as building the words and the
-    // cell's accessible object for nobody would cost every new game.
-    if (QAccessible::isActive())
-        setAccessibleName(AccessibleName());
+    if (hiddenChanged) {
+        QAccessibleEvent event(this, hidden ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&event);
+    }
+    if (selectionChanged) {
+        QAccessibleEvent event(this, m_selected ? QAccessible::SelectionAdd
+                                                : QAccessible::SelectionRemove);
+        QAccessible::updateAccessibility(&event);
+    }
+    setAccessibleName(AccessibleName());
 }

@@ -3,30 +3,34 @@
 
 #include "core/CardModel.h"
 #include "core/CardNames.h"
-#include "platform/Image.h"
 
-#include <functional>
+#include <QImage>
+#include <QWidget>
 
 class TForm;
-class TImageList;
+class TCardStrip;
 
 // One cell of the board: shows the picture of a card code from the card
-// strip, knows which cell it is, and hands its presses and movements to
-// whoever created it. Assistive technologies read it as a button named by
-// what it shows, whose action is a left press.
-class TCard : public TImage
+// strip and knows which cell it is; its presses and movements go out as
+// signals. A picture-less cell draws nothing and lets what lies beneath show
+// through, yet takes the mouse in its rectangle. Assistive technologies read
+// it as a button named by what it shows, whose action is a left press.
+class TCard : public QWidget
 {
+    Q_OBJECT
+
 public:
     // strip: where the pictures come from; window: the window repainted
     // whenever the cell changes what it shows.
-    TCard(CardCode code, CellIndex cell, const TImageList& strip, TForm& window);
+    TCard(CardCode code, CellIndex cell, const TCardStrip& strip, TForm& window);
 
     const CellIndex Cell;
 
     // Shows the picture of code and repaints the whole window at once.
     void SetCode(CardCode code);
     CardCode Code() const { return m_code; }
-    CellPosition Position() const { return {Left(), Top()}; }
+    CellPosition Position() const { return {x(), y()}; }
+    // Moving never raises the cell above its siblings.
     void MoveTo(int left, int top);
     void MoveTo(CellPosition at) { MoveTo(at.Left, at.Top); }
     // Whether this is the hand card picked up for the next placement. Nothing
@@ -34,18 +38,43 @@ public:
     // technologies.
     void SetSelected(bool selected);
     bool Selected() const { return m_selected; }
-    // What the cell shows, in words.
-    QString AccessibleName() const override;
 
-    std::function<void(CellIndex, TMouseButton)> OnCellMouseDown;
-    std::function<void(CellIndex)> OnCellMouseMove;
+    // The picture shown; null for a cell that shows nothing.
+    const QImage& Picture() const { return m_picture; }
+    // Complements every pixel of the picture in place and has it repainted;
+    // a second call restores it exactly.
+    void InvertPicture();
+
+    // What the cell shows, in words.
+    QString AccessibleName() const;
+    // Whether the cell shows nothing a player could take: no picture, or a
+    // hand card placed away.
+    bool ShowsNothing() const;
+    // A hand cell showing its card can be picked up.
+    bool Selectable() const;
+    // A left press, made once control is back in the event loop, so that a
+    // message box the press opens does not run inside the request.
+    void PressLater();
+
+signals:
+    void pressed(CellIndex cell, Qt::MouseButton button);
+    void hovered(CellIndex cell);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    const TImageList& m_strip;
+    const TCardStrip& m_strip;
     TForm& m_window;
+    QImage m_picture;
     CardCode m_code = Blank;
     bool m_selected = false;
+    bool m_hidden = false; // as last told to assistive technologies
     CellView view() const;
-    // Tells assistive technologies what the cell shows now.
-    void describe();
+    void setPicture(const QImage& picture);
+    // Tells assistive technologies what the cell shows now; selectionChanged:
+    // the selection is news too.
+    void describe(bool selectionChanged = false);
 };

@@ -6,17 +6,9 @@
 #include "core/Sleep.h"
 #include "platform/Application.h"
 
-void InvertCell(TCanvas& canvas)
-{
-    const TCopyMode saved = canvas.CopyMode;
-    canvas.CopyMode = TCopyMode::cmDstInvert;
-    canvas.CopyRect(canvas.ClipRect(), canvas, canvas.ClipRect());
-    canvas.CopyMode = saved;
-}
-
 void FlashStepOn(TCard& card)
 {
-    InvertCell(card.PictureCanvas());
+    card.InvertPicture();
     Application->ProcessMessages();
     Application->WaitForScreen();
     Sleep(timing::FlashStep);

@@ -2,13 +2,59 @@
 #include "celebration/Banner.h"
 
 #include "core/Layout.h"
+#include "core/Palette.h"
 
-void DrawBanner(TCanvas& canvas, bool yellow)
+#include <QColor>
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace
 {
-    canvas.Font.Color = yellow ? clYellow : clRed;
-    canvas.Font.Name = QStringLiteral("Times New Roman");
-    canvas.Font.Size = layout::BannerPointSize;
-    canvas.Brush.Color = clGreen;
-    canvas.TextOut(layout::BannerLine1At.X, layout::BannerLine1At.Y, BannerLine1);
-    canvas.TextOut(layout::BannerLine2At.X, layout::BannerLine2At.Y, BannerLine2);
+
+QPoint toPoint(Spot p)
+{
+    return QPoint(p.X, p.Y);
+}
+
+} // namespace
+
+TBanner::TBanner(QWidget* parent) : QWidget(parent), m_font(QStringLiteral("Times New Roman"))
+{
+    m_font.setPointSize(layout::BannerPointSize);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Just big enough for both lines.
+    setGeometry(lineBox(BannerLine1, toPoint(layout::BannerLine1At)) |
+                lineBox(BannerLine2, toPoint(layout::BannerLine2At)));
+}
+
+QRect TBanner::lineBox(const QString& text, QPoint at) const
+{
+    const QFontMetrics fm(m_font, this);
+    return QRect(at, QSize(fm.horizontalAdvance(text), fm.height()));
+}
+
+void TBanner::SetLines(Lines lines)
+{
+    if (lines == m_lines)
+        return;
+    m_lines = lines;
+    update();
+}
+
+void TBanner::paintEvent(QPaintEvent*)
+{
+    if (m_lines == Lines::None)
+        return;
+    QPainter p(this);
+    p.translate(-pos());
+    p.setFont(m_font);
+    const QFontMetrics fm(m_font, this);
+    const QColor text =
+        QColor::fromRgb((m_lines == Lines::Yellow ? palette::Yellow : palette::Red).Argb());
+    for (const auto& [line, at] : {std::pair{BannerLine1, toPoint(layout::BannerLine1At)},
+                                   std::pair{BannerLine2, toPoint(layout::BannerLine2At)}}) {
+        p.fillRect(lineBox(line, at), QColor::fromRgb(palette::Green.Argb()));
+        p.setPen(text);
+        p.drawText(at + QPoint(0, fm.ascent()), line);
+    }
 }

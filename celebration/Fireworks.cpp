@@ -2,23 +2,78 @@
 // The fireworks: every particle drawn once a frame.
 #include "celebration/Fireworks.h"
 
-void DrawParticles(TCanvas& canvas, int width, int height, const TParticleSystem& system,
-                   const std::vector<int>& sparkColours)
+#include <QPaintEvent>
+#include <QPainter>
+
+QRect DrawParticles(TParticlePainter& painter, QImage& image, const TParticleSystem& system,
+                    const std::vector<int>& sparkColours)
 {
     // Kept between frames, so that a frame allocates nothing.
-    static std::vector<TEllipse> discs;
+    static std::vector<TDisc> discs;
     discs.clear();
     discs.reserve(system.Sparks.size() + system.Shells.size());
-    const auto disc = [](const TBaseParticle& p, TColor colour) {
+    const auto disc = [](const TBaseParticle& p, Colour colour) {
         // The sums are formed before the fraction is dropped; the conversion
         // drops it toward zero, as truncating does.
-        return TEllipse{static_cast<int>(p.X), static_cast<int>(p.Y),
-                        static_cast<int>(p.X + p.Size), static_cast<int>(p.Y + p.Size), colour};
+        return TDisc{static_cast<int>(p.X), static_cast<int>(p.Y), static_cast<int>(p.X + p.Size),
+                     static_cast<int>(p.Y + p.Size), colour.Argb()};
     };
     for (std::size_t i = 0; i < system.Sparks.size(); ++i)
         discs.push_back(
             disc(system.Sparks[i], SparkColours[static_cast<std::size_t>(sparkColours[i])]));
     for (std::size_t i = 0; i < system.Shells.size(); ++i)
         discs.push_back(disc(system.Shells[i], ShellColours[i % ShellColours.size()]));
-    canvas.FillAndEllipses(QRect(0, 0, width, height), clGreen, discs);
+    return painter.Paint(image, palette::Green.Argb(), discs);
+}
+
+TFireworks::TFireworks(QWidget* parent, const QRect& bounds) : QWidget(parent)
+{
+    setGeometry(bounds);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TFireworks::DrawFrame(const TParticleSystem& system, const std::vector<int>& sparkColours)
+{
+    const qreal ratio = devicePixelRatioF();
+    if (m_frame.isNull() || m_frame.devicePixelRatio() != ratio) {
+        // Without alpha, so that the window copies it rather than blends it.
+        m_frame = QImage(size() * ratio, QImage::Format_RGB32);
+        m_frame.setDevicePixelRatio(ratio);
+        DrawParticles(m_painter, m_frame, system, sparkColours);
+        // From now on nothing beneath shows through, and the toolkit leaves
+        // out whatever lies there.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        update();
+        return;
+    }
+    const QRect changed = DrawParticles(m_painter, m_frame, system, sparkColours);
+    if (!changed.isEmpty())
+        update(changed);
+}
+
+void TFireworks::paintEvent(QPaintEvent* event)
+{
+    if (m_frame.isNull())
+        return;
+    QPainter p(this);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    const qreal ratio = m_frame.devicePixelRatio();
+    if (ratio != qRound(ratio)) {
+        // Parts at a fractional ratio would not meet on whole pixels.
+        p.setClipRegion(event->region());
+        p.drawImage(0, 0, m_frame);
+        return;
+    }
+    // Only the parts asked for, not the whole frame.
+    for (const QRect& r : event->region())
+        p.drawImage(
+            r, m_frame,
+            QRect(QPointF(r.topLeft() * ratio).toPoint(), QSizeF(r.size() * ratio).toSize()));
+}
+
+void TFireworks::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_frame = QImage();
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
 }

@@ -2,15 +2,13 @@
 #include "platform/Form.h"
 
 #include "platform/Application.h"
-#include "platform/DrawingLayer.h"
 #include "platform/WindowFrame.h"
 
 #include <QLayout>
 #include <QScreen>
 
 TForm::TForm(QWidget* parent)
-    : QMainWindow(parent), m_client(new QWidget(this)), m_layer(new TDrawingLayer(m_client)),
-      m_frame(new TWindowFrame(this))
+    : QMainWindow(parent), m_client(new QWidget(this)), m_frame(new TWindowFrame(this))
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -26,11 +24,6 @@ TForm::~TForm()
         Application->FormDestroyed(this);
 }
 
-QWidget* TForm::Layer() const
-{
-    return m_layer;
-}
-
 void TForm::SetColor(TColor colour)
 {
     QPalette pal = m_client->palette();
@@ -41,7 +34,6 @@ void TForm::SetColor(TColor colour)
 void TForm::SetClientSize(int width, int height)
 {
     m_client->setFixedSize(width, height);
-    m_layer->Reset(QSize(width, height));
 }
 
 int TForm::Left() const
@@ -74,38 +66,14 @@ int TForm::Height() const
     return InnerHeight() + frame.top() + frame.bottom();
 }
 
-void TForm::SetCursor(TCursor cursor)
-{
-    m_cursor = cursor;
-    Qt::CursorShape shape = Qt::ArrowCursor;
-    if (cursor == crDrag)
-        shape = Qt::DragMoveCursor;
-    else if (cursor == crHandPoint)
-        shape = Qt::PointingHandCursor;
-    m_client->setCursor(shape);
-}
-
 void TForm::RepaintNow()
 {
     // A window not shown yet has nothing on the screen to repaint.
     if (!isVisible())
         return;
-    m_layer->Erase(m_client->rect());
-    // The client area and the layer on it; the menu bar is the frame's and
-    // the game never draws over it.
+    // The client area only; the menu bar is the frame's and the game never
+    // draws over it.
     m_client->repaint();
-}
-
-void TForm::EraseDrawing(const QRect& area)
-{
-    m_layer->Erase(area);
-}
-
-TCanvas& TForm::Canvas()
-{
-    if (!m_canvas)
-        m_canvas = m_layer->MakeCanvas(QPoint(0, 0), m_client->rect());
-    return *m_canvas;
 }
 
 void TForm::showEvent(QShowEvent* event)
@@ -122,23 +90,4 @@ void TForm::showEvent(QShowEvent* event)
             m_frame->MoveTo(outer.topLeft());
         }
     }
-}
-
-TPaintBox::TPaintBox(TForm* form, const QRect& bounds) : QWidget(form->Client()), m_form(form)
-{
-    setGeometry(bounds);
-}
-
-TCanvas& TPaintBox::Canvas()
-{
-    if (!m_canvas)
-        m_canvas = m_form->m_layer->MakeCanvas(pos(), QRect(QPoint(0, 0), size()));
-    return *m_canvas;
-}
-
-void TPaintBox::SetVisible(bool visible)
-{
-    if (!visible && isVisible())
-        EraseDrawingOver(this);
-    setVisible(visible);
 }

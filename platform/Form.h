@@ -1,20 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/Canvas.h"
 #include "platform/Types.h"
 
 #include <QMainWindow>
 #include <memory>
 
-class TDrawingLayer;
 class TWindowFrame;
 
 // A top-level window with a fixed client area below its menu bar. Every
 // position the game gives is in client pixels, and its controls are children
-// of Client(). Drawing on the window's Canvas (or a paint box's) goes on a
-// layer above all controls and stays until the next full repaint, as drawing
-// straight on the screen would.
+// of Client().
 class TForm : public QMainWindow
 {
 public:
@@ -37,47 +33,14 @@ public:
     // Centre on the desktop the first time the window is shown.
     bool CentreOnDesktop = true;
 
-    void SetCursor(TCursor cursor);
-    TCursor Cursor() const { return m_cursor; }
-
-    // Invalidates the whole window and paints it before returning; also wipes
-    // whatever was drawn on the canvas layer.
+    // Paints the client area before returning.
     void RepaintNow();
-    TCanvas& Canvas();
-    // Wipes what the canvases drew in area, in client coordinates, and
-    // paints what lies beneath.
-    void EraseDrawing(const QRect& area);
-    // The widget holding what the canvases drew, above every control.
-    QWidget* Layer() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    friend class TPaintBox;
     QWidget* m_client;
-    TDrawingLayer* m_layer;
-    std::unique_ptr<TCanvas> m_canvas;
-    TCursor m_cursor = crDefault;
     bool m_shownOnce = false;
     TWindowFrame* m_frame;
-};
-
-// A windowless drawing area; its canvas draws on the window's drawing layer,
-// clipped to the box.
-class TPaintBox : public QWidget
-{
-public:
-    TPaintBox(TForm* form, const QRect& bounds);
-    TCanvas& Canvas();
-    // Wipes what the canvases drew in area, in client coordinates, and
-    // paints what lies beneath.
-    void EraseDrawing(const QRect& area);
-    int Width() const { return width(); }
-    int Height() const { return height(); }
-    void SetVisible(bool visible);
-
-private:
-    TForm* m_form;
-    std::unique_ptr<TCanvas> m_canvas;
 };

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Image.h"
 
-#include "platform/DrawingLayer.h"
-
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -50,8 +48,6 @@ void TImage::SetVisible(bool visible)
     m_visible = visible;
     if (!parentWidget())
         return; // a control without a parent is not a window of its own
-    if (!visible && isVisible())
-        EraseDrawingOver(this);
     setVisible(visible);
 }
 

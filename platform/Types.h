@@ -81,6 +81,3 @@ inline TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButton
         s |= TShiftFlag::ssMiddle;
     return s;
 }
-
-// Pointer shapes the game asks for.
-enum TCursor : int { crDefault = 0, crDrag = -12, crHandPoint = -21 };

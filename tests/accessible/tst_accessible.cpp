@@ -8,6 +8,7 @@
 #include "celebration/Banner.h"
 #include "core/CardNames.h"
 #include "core/Random.h"
+#include "platform/Image.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -321,15 +322,15 @@ private slots:
     void menuCommandRunsTheCommand()
     {
         GameFixture game;
-        game.form->CardMouseDown(3, TMouseButton::mbLeft);
+        game.form->CardMouseDown(3, Qt::LeftButton);
         QCOMPARE(game.form->Model.SelectedCell(), 3);
         menuCommand(game.form->New_game)
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(game.form->Model.SelectedCell(), -1);
         // Unavailable, it does nothing.
-        game.form->CardMouseDown(3, TMouseButton::mbLeft);
-        game.form->CardMouseDown(16, TMouseButton::mbLeft);
+        game.form->CardMouseDown(3, Qt::LeftButton);
+        game.form->CardMouseDown(16, Qt::LeftButton);
         game.form->Game->menuAction()->setEnabled(false);
         menuCommand(game.form->Cancel_Move)
             ->actionInterface()
@@ -360,20 +361,20 @@ private slots:
     void bannerIsAnnounced()
     {
         GameFixture game;
-        QAccessibleInterface* layer = accessible(game.form->Layer());
-        QCOMPARE(layer->role(), QAccessible::Notification);
-        QVERIFY(layer->state().invisible);
+        QAccessibleInterface* banner = accessible(game.form->Banner);
+        QCOMPARE(banner->role(), QAccessible::Notification);
+        QVERIFY(banner->state().invisible);
         for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g) {
             actOn(HomeCellOf(SolutionCard(g)));
             actOn(g);
         }
         QVERIFY(game.form->Timer1->isActive());
-        QTRY_VERIFY_WITH_TIMEOUT(!layer->state().invisible, 60000);
-        QCOMPARE(layer->text(QAccessible::Name), BannerLine1);
-        QCOMPARE(layer->text(QAccessible::Description), BannerLine2);
+        QTRY_VERIFY_WITH_TIMEOUT(!banner->state().invisible, 60000);
+        QCOMPARE(banner->text(QAccessible::Name), BannerLine1);
+        QCOMPARE(banner->text(QAccessible::Description), BannerLine2);
         game.form->New_gameClick();
-        QVERIFY(layer->state().invisible);
-        QCOMPARE(layer->text(QAccessible::Name), QString());
+        QVERIFY(banner->state().invisible);
+        QCOMPARE(banner->text(QAccessible::Name), QString());
     }
 
     void aboutDialogIsDescribed()

@@ -47,11 +47,6 @@ const QRect BannerStrip(0, 0, 602, 56);
 const QRect BannerOverHand(0, 0, 250, 56);
 const QRect FireworksArea = ToQRect(layout::FireworksArea);
 
-QRgb rgbOf(TColor c)
-{
-    return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
 QFont bannerReferenceFont()
 {
     // What "Times New Roman" comes out as here.
@@ -188,10 +183,10 @@ class TestCelebration : public QObject
     void checkFireworks()
     {
         std::set<QRgb> palette;
-        for (TColor c : SparkColours)
-            palette.insert(rgbOf(c));
-        for (TColor c : ShellColours)
-            palette.insert(rgbOf(c));
+        for (Colour c : SparkColours)
+            palette.insert(c.Argb());
+        for (Colour c : ShellColours)
+            palette.insert(c.Argb());
         const QRect area(game->ClientToGlobal(FireworksArea.topLeft()), FireworksArea.size());
         QImage shot;
         int lit = 0;
@@ -250,7 +245,7 @@ class TestCelebration : public QObject
                 if (!f.shot.rect().contains(r) || coveredLater)
                     continue;
                 QCOMPARE(f.shot.pixel(centre) | 0xFF000000u,
-                         rgbOf(ShellColours[i % ShellColours.size()]));
+                         ShellColours[i % ShellColours.size()].Argb());
                 ++shellsSeen;
             }
         }
@@ -405,11 +400,8 @@ private slots:
         QVERIFY(next < BannerFrames - 1);
         QVERIFY(WaitFor([&] { return shotsTaken(int(next) + 1); }));
         const Tick& t = ticks[next];
-        const QImage rules = form()
-                                 .Image1->Picture()
-                                 .Image()
-                                 .convertToFormat(QImage::Format_RGB32)
-                                 .copy(0, 0, 602, 459);
+        const QImage rules =
+            form().Image1->Picture().convertToFormat(QImage::Format_RGB32).copy(0, 0, 602, 459);
         const QRgb colour = (t.counterBefore % 2 == 0) ? Yellow : Red;
         QCOMPARE(t.shot, withBanner(rules, colour));
     }
@@ -448,7 +440,7 @@ private slots:
             QVERIFY(!stuck);
             QVERIFY(!form().isVisible());
         }
-        QPointer<TPaintBox> paintBox = form().PaintBox1;
+        QPointer<TFireworks> paintBox = form().PaintBox1;
         game->form.reset();
         QVERIFY(paintBox.isNull());
         // Whatever the timers had queued finds nothing to draw on.

@@ -148,7 +148,8 @@ private slots:
         QCOMPARE(shotCell(QPoint(15, 15), 35), bare);
         QVERIFY(form().Cancel_Move->isEnabled());
         QCOMPARE(Form1->Model.SelectedCell(), -1);
-        QCOMPARE(form().Cursor(), crHandPoint); // the last shape set: over the empty slot
+        QCOMPARE(form().Client()->cursor().shape(),
+                 Qt::PointingHandCursor); // the last shape set: over the empty slot
 
         Key(XK_Delete);
         QVERIFY(Form1->Board[0]->Position() == HomePositions[0]);
@@ -165,7 +166,7 @@ private slots:
     {
         Click(game->CellPoint(5));
         QCOMPARE(Form1->Model.SelectedCell(), 5);
-        QCOMPARE(form().Cursor(), crDrag);
+        QCOMPARE(form().Client()->cursor().shape(), Qt::DragMoveCursor);
         // Another hand card keeps the first selection.
         Click(game->CellPoint(10));
         QCOMPARE(Form1->Model.SelectedCell(), 5);
@@ -306,7 +307,7 @@ private slots:
         choose(form().Help, form().Rules);
         QVERIFY(form().Image1->isVisible());
         QVERIFY(!form().Game->menuAction()->isEnabled());
-        QImage rules = form().Image1->Picture().Image().convertToFormat(QImage::Format_RGB32);
+        QImage rules = form().Image1->Picture().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shotClient(), rules.copy(0, 0, 602, 459));
 
         // Alone, the Game menu's keys do nothing while it is unavailable.

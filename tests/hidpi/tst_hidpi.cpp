@@ -8,7 +8,6 @@
 #include "about/Unit2.h"
 #include "core/CardModel.h"
 #include "core/Sleep.h"
-#include "platform/DrawingLayer.h"
 #include "platform/Image.h"
 
 #include <QLabel>
@@ -117,8 +116,9 @@ private slots:
         for (CellIndex i = 0; i < CellCount; ++i) {
             QCOMPARE(Form1->Board[i]->pos(), QPoint(HomePositions[i].Left, HomePositions[i].Top));
             QCOMPARE(Form1->Board[i]->size(), QSize(layout::CardWidth, layout::CardHeight));
-            QCOMPARE(Form1->Board[i]->Picture().Width(), layout::CardWidth);
-            QCOMPARE(Form1->Board[i]->Picture().Image().size(),
+            QCOMPARE(Form1->Board[i]->Picture().deviceIndependentSize(),
+                     QSizeF(layout::CardWidth, layout::CardHeight));
+            QCOMPARE(Form1->Board[i]->Picture().size(),
                      QSize(layout::CardWidth, layout::CardHeight) * Ratio);
         }
     }
@@ -127,7 +127,7 @@ private slots:
     // density they were drawn at, over the cards of the hand.
     void fireworksShowEveryDrawnPixel()
     {
-        form().PaintBox1->SetVisible(true);
+        form().PaintBox1->show();
         for (int launch = 0; launch < 3; ++launch) {
             form().ShellTimerTimer();
             for (int frame = 0; frame < 15; ++frame)
@@ -137,11 +137,8 @@ private slots:
         form().ShellTimer->stop();
         form().SalutTimer->stop();
         QVERIFY(!form().Victory.Particles().Sparks.empty());
-        const auto* layer = dynamic_cast<const TDrawingLayer*>(form().Layer());
-        QVERIFY(layer);
-        const QRect box = form().PaintBox1->geometry();
-        QImage drawn = layer->Pixels.copy(QRect(box.topLeft() * Ratio, box.size() * Ratio))
-                           .convertToFormat(QImage::Format_RGB32);
+        QImage drawn = form().PaintBox1->Frame().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(drawn.size(), form().PaintBox1->size() * Ratio);
         drawn.setDevicePixelRatio(1); // compared as the screen's pixels
         QImage shown;
         QVERIFY(WaitFor([&] {

@@ -105,7 +105,7 @@ private slots:
         HandlerStandIn handler(form);
         // A press given to the handler after all would deal afresh (F2) or end
         // the program (F10): neither may happen.
-        form.CardMouseDown(3, TMouseButton::mbLeft);
+        form.CardMouseDown(3, Qt::LeftButton);
         form.Game->menuAction()->setEnabled(gameAvailable);
         form.Cancel_Move->setEnabled(undoAvailable);
         QTest::keyClick(&form, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(form.Cancel_Move->shortcut().toString(QKeySequence::NativeText), QString("Del"));
         QVERIFY(!form.Cancel_Move->isEnabled());
         // A command of an unavailable menu does nothing, however it is chosen.
-        form.CardMouseDown(3, TMouseButton::mbLeft);
+        form.CardMouseDown(3, Qt::LeftButton);
         form.Game->menuAction()->setEnabled(false);
         form.New_game->trigger();
         QCOMPARE(form.Model.SelectedCell(), 3);

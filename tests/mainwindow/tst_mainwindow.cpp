@@ -3,6 +3,7 @@
 #include "GameFixture.h"
 
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace
@@ -59,11 +60,12 @@ private slots:
         QCOMPARE(f.PaintBox1->geometry(), QRect(0, 56, 255, 403));
         QVERIFY(f.PaintBox1->isHidden());
         QCOMPARE(f.Panel1->geometry(), QRect(276, 0, 89, 81));
-        QVERIFY(f.Panel1->isHidden() && !f.Image1->Visible());
+        QVERIFY(f.Panel1->isHidden() && f.Image1->isHidden());
 
-        // The cells: dealt hand, empty grid, stacked in index order above the paint box.
+        // The cells: dealt hand, empty grid, stacked in index order beneath the
+        // banner, which lies beneath the fireworks.
         const QObjectList stack = f.Client()->children();
-        qsizetype previous = stack.indexOf(f.PaintBox1);
+        qsizetype previous = -1;
         for (CellIndex i = 0; i < CellCount; ++i) {
             TCard* cell = Form1->Board[i];
             QCOMPARE(cell->Cell, i);
@@ -75,6 +77,8 @@ private slots:
             QVERIFY(at > previous);
             previous = at;
         }
+        QVERIFY(previous < stack.indexOf(f.Banner));
+        QVERIFY(stack.indexOf(f.Banner) < stack.indexOf(f.PaintBox1));
         QCOMPARE(Form1, &f);
     }
 
@@ -92,12 +96,12 @@ private slots:
         // A press there still reaches cell 1 (what the game makes of a press
         // on a blank hand cell is the model's, tested there).
         QCOMPARE(game.form->Client()->childAt(c1.Left + 5, c1.Top + 40), Form1->Board[1]);
-        QList<CellIndex> pressed;
-        Form1->Board[1]->OnCellMouseDown = [&pressed](CellIndex cell, TMouseButton) {
-            pressed << cell;
-        };
+        QObject::disconnect(Form1->Board[1], nullptr, game.form.get(), nullptr);
+        QSignalSpy pressed(Form1->Board[1], &TCard::pressed);
         QTest::mousePress(Form1->Board[1], Qt::LeftButton, {}, QPoint(5, 40));
-        QCOMPARE(pressed, QList<CellIndex>{1});
+        QCOMPARE(pressed.count(), 1);
+        QCOMPARE(pressed[0][0].value<CellIndex>(), 1);
+        QCOMPARE(pressed[0][1].value<Qt::MouseButton>(), Qt::LeftButton);
         QTest::mouseRelease(Form1->Board[1], Qt::LeftButton, {}, QPoint(5, 40));
         // The card again: shown whole, same place, same size.
         Form1->Board[1]->SetCode(InitialDeal[1]);
@@ -151,16 +155,42 @@ private slots:
         QVERIFY(!game.form->Cancel_Move->isEnabled());
     }
 
-    void rulesPictureCoversTheClientAreaBeneathTheDrawingLayer()
+    void rulesPictureCoversTheClientAreaBeneathTheCelebration()
     {
         GameFixture game;
         game.form->RulesClick();
-        QCOMPARE(game.form->Image1->Picture().Width(), 610);
-        QCOMPARE(game.form->Image1->Picture().Height(), 505);
+        QCOMPARE(game.form->Image1->Picture().deviceIndependentSize(), QSizeF(610, 505));
         QCOMPARE(game.form->Image1->geometry(), QRect(0, 0, 602, 459));
         QObjectList stack = game.form->Client()->children();
         QVERIFY(stack.indexOf(Form1->Board[31]) < stack.indexOf(game.form->Image1));
-        QVERIFY(stack.indexOf(game.form->Image1) < stack.indexOf(game.form->Layer()));
+        QVERIFY(stack.indexOf(game.form->Image1) < stack.indexOf(game.form->Banner));
+        QVERIFY(stack.indexOf(game.form->Banner) < stack.indexOf(game.form->PaintBox1));
+    }
+
+    // Only a left press and release both on the picture put it away.
+    void rulesPictureGoesWithALeftClickOnIt_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<QPoint>("releasedAt");
+        QTest::addColumn<bool>("gone");
+        QTest::newRow("left click") << Qt::LeftButton << QPoint(300, 200) << true;
+        QTest::newRow("released off the picture") << Qt::LeftButton << QPoint(300, 470) << false;
+        QTest::newRow("right click") << Qt::RightButton << QPoint(300, 200) << false;
+        QTest::newRow("middle click") << Qt::MiddleButton << QPoint(300, 200) << false;
+    }
+    void rulesPictureGoesWithALeftClickOnIt()
+    {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(QPoint, releasedAt);
+        QFETCH(bool, gone);
+        GameFixture game;
+        game.form->RulesClick();
+        QTest::mousePress(game.form->Image1, button, {}, QPoint(300, 200));
+        QTest::mouseRelease(game.form->Image1, button, {}, releasedAt);
+        QCOMPARE(game.form->Image1->isHidden(), gone);
+        QCOMPARE(game.form->Game->menuAction()->isEnabled(), gone);
+        // No press went through to the cells beneath.
+        QCOMPARE(Form1->Model.SelectedCell(), -1);
     }
 };
 

@@ -82,8 +82,7 @@ QString describeBoard()
     for (CellIndex h = 0; h < HandCells; ++h) {
         out += QStringLiteral(" %1").arg(int(Form1->Board[h]->Code()));
         if (!atHome(h))
-            out +=
-                QStringLiteral("@(%1,%2)").arg(Form1->Board[h]->Left()).arg(Form1->Board[h]->Top());
+            out += QStringLiteral("@(%1,%2)").arg(Form1->Board[h]->x()).arg(Form1->Board[h]->y());
     }
     out += QStringLiteral("\nselected %1 code %2, last move %3->%4, conflicts %5, check %6")
                .arg(Form1->Model.SelectedCell())
@@ -822,7 +821,7 @@ class Monkey : public QObject
         // Selection, undo and menus.
         if (Form1->Model.SelectedCell() != -1)
             everSelected = true;
-        if (everSelected && form().Cursor() == crDefault)
+        if (everSelected && form().Client()->cursor().shape() == Qt::ArrowCursor)
             return QStringLiteral("the pointer went back to the arrow");
         if (form().Cancel_Move->isEnabled() != Form1->Model.UndoAvailable())
             return QStringLiteral("the Undo item does not follow the game");
@@ -843,8 +842,8 @@ class Monkey : public QObject
         // No cell left inverted: every picture is the strip's picture of its code.
         for (CellIndex i = 0; i < CellCount; ++i) {
             const CardCode c = Form1->Board[i]->Code();
-            const TBitmap& picture = Form1->Board[i]->Picture();
-            if (c == Blank ? !picture.Empty() : rgb(picture.Image()) != strip[c])
+            const QImage& picture = Form1->Board[i]->Picture();
+            if (c == Blank ? !picture.isNull() : rgb(picture) != strip[c])
                 return QStringLiteral("cell %1 does not show the picture of code %2")
                     .arg(i)
                     .arg(int(c));
@@ -959,9 +958,7 @@ private slots:
         });
         game = std::make_unique<GameFixture>();
         for (int c = 0; c <= EmptySlot; ++c) {
-            TBitmap b;
-            form().ImageList1->GetBitmap(c, b);
-            strip[c] = rgb(b.Image());
+            strip[c] = rgb(form().ImageList1.Picture(c));
         }
 
         // Quitting is recorded, not done: the run goes on. The menu's command

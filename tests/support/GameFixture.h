@@ -6,6 +6,7 @@
 #include "XDisplay.h"
 #include "app/Unit1.h"
 #include "board/Card.h"
+#include "board/RulesPicture.h"
 #include "platform/Application.h"
 
 #include <QTest>
@@ -48,9 +49,7 @@ public:
 // The card strip's picture of a code, as the cells show it.
 inline QImage StripPicture(int index)
 {
-    TBitmap b;
-    Form1->ImageList1->GetBitmap(index, b);
-    return b.Image().convertToFormat(QImage::Format_RGB32);
+    return Form1->ImageList1.Picture(index).convertToFormat(QImage::Format_RGB32);
 }
 
 // A test of the main window: the application carries the game's title.

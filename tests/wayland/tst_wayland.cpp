@@ -12,6 +12,7 @@
 #include "about/Unit2.h"
 #include "core/CardModel.h"
 #include "core/Sleep.h"
+#include "platform/Image.h"
 
 #include <QDir>
 #include <QFile>
@@ -447,8 +448,7 @@ private slots:
     void theRulesCoverTheBoardUntilClicked()
     {
         QVERIFY(choose(game->form->Help, game->form->Rules));
-        const QImage rules =
-            game->form->Image1->Picture().Image().convertToFormat(QImage::Format_RGB32);
+        const QImage rules = game->form->Image1->Picture().convertToFormat(QImage::Format_RGB32);
         QVERIFY(xdisplay::WaitFor(
             [&] { return clientShot(screenshot()) == rules.copy(0, 0, 602, 459); }, 10000));
         click(cellOnScreen(20));

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+#include "board/RulesPicture.h"
+
+#include "board/AccessibleBoard.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TRulesPicture::TRulesPicture(QWidget* parent) : QWidget(parent)
+{
+    InstallBoardAccessibility();
+}
+
+void TRulesPicture::SetPicture(const QImage& picture)
+{
+    m_picture = picture;
+    updateOpaque();
+    update();
+}
+
+void TRulesPicture::updateOpaque()
+{
+    // An opaque picture covering the whole widget hides what lies beneath,
+    // so the toolkit need not paint that first.
+    const QSize drawn = m_picture.deviceIndependentSize().toSize();
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_picture.isNull() && !m_picture.hasAlphaChannel() &&
+                                              drawn.width() >= width() &&
+                                              drawn.height() >= height());
+}
+
+void TRulesPicture::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    updateOpaque();
+}
+
+void TRulesPicture::paintEvent(QPaintEvent*)
+{
+    if (m_picture.isNull())
+        return;
+    QPainter p(this);
+    p.drawImage(QPoint(0, 0), m_picture);
+}
+
+void TRulesPicture::mousePressEvent(QMouseEvent* event)
+{
+    // Every press is the picture's: none reaches what lies beneath.
+    if (event->button() == Qt::LeftButton)
+        m_pressedInside = true;
+}
+
+void TRulesPicture::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !m_pressedInside)
+        return;
+    m_pressedInside = false;
+    if (rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void TRulesPicture::ClickLater()
+{
+    QMetaObject::invokeMethod(
+        this, [this] { emit clicked(); }, Qt::QueuedConnection);
+}

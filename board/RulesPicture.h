@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// The rules of the game as a picture drawn from its top-left corner at its
+// natural size; a click on it (a left press and release both on it) is
+// reported. Assistive technologies read it as a graphic with the widget's
+// own name and description, whose action is that click.
+class TRulesPicture : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TRulesPicture(QWidget* parent = nullptr);
+
+    const QImage& Picture() const { return m_picture; }
+    void SetPicture(const QImage& picture);
+    // A click, made once control is back in the event loop.
+    void ClickLater();
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QImage m_picture;
+    bool m_pressedInside = false;
+    void updateOpaque();
+};

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: MIT
+// The fireworks area as a control of the window.
+#include "QuietOffscreen.h"
+#include "TestMain.h"
+#include "celebration/Fireworks.h"
+#include "platform/Form.h"
+#include "platform/Image.h"
+
+#include <QPainter>
+#include <QTest>
+#include <algorithm>
+
+namespace
+{
+
+// Counts the paint events a widget is sent.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++Count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+TBitmap solid(QSize size, Qt::GlobalColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    TBitmap bitmap;
+    bitmap.Assign(image);
+    return bitmap;
+}
+
+} // namespace
+
+class TestFireworks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The fireworks' frame, filled whole and drawn on, hides the controls
+    // beneath it: the window shows the frame there, and repainting it paints
+    // none of them. Before its first frame, and once hidden, it shows them.
+    void aDrawnFireworksFrameHidesTheControlsBeneathUntilHidden()
+    {
+        TForm form;
+        form.CentreOnDesktop = false;
+        form.SetColor(clGreen);
+        form.SetClientSize(200, 100);
+        auto* below = new TImage(form.Client());
+        below->AutoSize = true;
+        below->SetPicture(solid({200, 100}, Qt::red));
+        const QRect box(20, 10, 100, 80);
+        auto* fireworks = new TFireworks(form.Client(), box);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCoreApplication::sendPostedEvents(); // nothing left to paint from the set-up
+        PaintCounter painted(below);
+        const auto repaintFireworks = [&] {
+            painted.Count = 0;
+            fireworks->update();
+            QCoreApplication::sendPostedEvents();
+        };
+        const auto shot = [&] {
+            return form.Client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        repaintFireworks();
+        QCOMPARE(painted.Count, 1);
+        QCOMPARE(shot().pixel(box.center()), QColor(Qt::red).rgb());
+
+        TParticleSystem system;
+        system.Sparks.emplace_back().Init(30, 30, 0, 0, 20, 1);
+        const int yellow =
+            int(std::find(SparkColours.begin(), SparkColours.end(), palette::Yellow) -
+                SparkColours.begin());
+        fireworks->DrawFrame(system, {yellow});
+        QCoreApplication::sendPostedEvents();
+        QImage frame(box.size(), QImage::Format_RGB32);
+        frame.fill(QColor::fromRgb(palette::Green.Argb()));
+        {
+            QPainter p(&frame);
+            p.setPen(Qt::black);
+            p.setBrush(QColor(Qt::yellow));
+            p.drawEllipse(QRect(30, 30, 19, 19));
+        }
+        QCOMPARE(shot().copy(box), frame);
+        QCOMPARE(shot().pixel(box.right() + 1, box.top()), QColor(Qt::red).rgb());
+        repaintFireworks();
+        QCOMPARE(painted.Count, 0);
+
+        painted.Count = 0;
+        fireworks->hide();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(painted.Count, 1);
+        QCOMPARE(shot().pixel(box.center()), QColor(Qt::red).rgb());
+    }
+};
+
+PASYANS_TEST_MAIN_TITLED(TestFireworks, QStringLiteral("test"))
+#include "tst_fireworks.moc"
