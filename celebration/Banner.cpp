@@ -22,9 +22,9 @@ TBanner::TBanner(QWidget* parent) : QWidget(parent), m_font(QStringLiteral("Time
 {
     m_font.setPointSize(layout::BannerPointSize);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    // Just big enough for both lines.
-    setGeometry(lineBox(BannerLine1, toPoint(layout::BannerLine1At)) |
-                lineBox(BannerLine2, toPoint(layout::BannerLine2At)));
+    // No room until the first frame: measuring the lines loads the font,
+    // which start-up need not pay for.
+    setGeometry(QRect());
 }
 
 QRect TBanner::lineBox(const QString& text, QPoint at) const
@@ -38,6 +38,11 @@ void TBanner::SetLines(Lines lines)
     if (lines == m_lines)
         return;
     m_lines = lines;
+    if (lines != Lines::None && geometry().isEmpty()) {
+        // Just big enough for both lines.
+        setGeometry(lineBox(BannerLine1, toPoint(layout::BannerLine1At)) |
+                    lineBox(BannerLine2, toPoint(layout::BannerLine2At)));
+    }
     update();
 }
 
