@@ -105,7 +105,7 @@ TForm1::TForm1(TApplication* owner, const QString& cardStrip)
     // The window as laid out: caption, colour, fixed client area, menu tree.
     SetCaption(MainCaption);
     owner->SetIcon(mainIcon());
-    SetColor(clGreen);
+    SetColor(QColor::fromRgb(palette::Green.Argb()));
     SetClientSize(layout::ClientWidth, layout::ClientHeight);
 
     MainMenu1 = menuBar();

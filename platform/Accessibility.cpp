@@ -15,68 +15,24 @@ namespace
 const char* const ShortcutProperty = "pasyansAccessibleShortcut";
 const char* const NotificationProperty = "pasyansNotification";
 
-// Every widget without a meta-object of its own: a game control, a
-// notification, or else a plain widget as the toolkit would have it. Asked
-// anew each time, since an interface may be made while its widget is still
-// being built.
-class AccessibleWidget : public QAccessibleWidget
+// A widget that tells what is drawn rather than shown by a control: a
+// notification, there only while it has a name.
+class AccessibleNotification : public QAccessibleWidget
 {
 public:
-    explicit AccessibleWidget(QWidget* widget) : QAccessibleWidget(widget) {}
+    explicit AccessibleNotification(QWidget* widget) : QAccessibleWidget(widget) {}
 
-    QAccessible::Role role() const override
-    {
-        if (const TAccessibleControl* c = control())
-            return c->AccessibleRole();
-        if (notification())
-            return QAccessible::Notification;
-        return QAccessibleWidget::role();
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (const TAccessibleControl* c = control(); c && t == QAccessible::Name)
-            return c->AccessibleName();
-        return QAccessibleWidget::text(t);
-    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
 
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        if (const TAccessibleControl* c = control())
-            c->AddAccessibleStates(s);
-        if (notification() && widget()->accessibleName().isEmpty()) {
+        if (widget()->accessibleName().isEmpty()) {
             s.invisible = true;
             s.offscreen = true;
         }
         return s;
     }
-
-    QStringList actionNames() const override
-    {
-        if (const TAccessibleControl* c = control())
-            return c->Clickable() ? QStringList{pressAction()} : QStringList{};
-        return QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString& name) override
-    {
-        if (TAccessibleControl* c = control()) {
-            if (name == pressAction() && c->Clickable())
-                c->ClickLater();
-            return;
-        }
-        QAccessibleWidget::doAction(name);
-    }
-    QStringList keyBindingsForAction(const QString& name) const override
-    {
-        if (control())
-            return {};
-        return QAccessibleWidget::keyBindingsForAction(name);
-    }
-
-private:
-    TAccessibleControl* control() const { return dynamic_cast<TAccessibleControl*>(widget()); }
-    bool notification() const { return widget()->property(NotificationProperty).toBool(); }
 };
 
 // A menu command with a shortcut, named by its caption, with the shortcut as
@@ -173,10 +129,10 @@ private:
 
 QAccessibleInterface* makeInterface(const QString& className, QObject* object)
 {
-    // The game's controls have no meta-object of their own; they are asked
-    // for under their toolkit class.
-    if (className == QLatin1String("QWidget") && object->isWidgetType())
-        return new AccessibleWidget(static_cast<QWidget*>(object));
+    // Asked for under every class of the widget's, from its own up.
+    if (className == QLatin1String("QWidget") && object->isWidgetType() &&
+        object->property(NotificationProperty).toBool())
+        return new AccessibleNotification(static_cast<QWidget*>(object));
     if (className == QLatin1String("QAction") && object->property(ShortcutProperty).isValid())
         return new AccessibleMenuCommand(static_cast<QAction*>(object));
     return nullptr;

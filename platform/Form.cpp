@@ -24,10 +24,10 @@ TForm::~TForm()
         Application->FormDestroyed(this);
 }
 
-void TForm::SetColor(TColor colour)
+void TForm::SetColor(const QColor& colour)
 {
     QPalette pal = m_client->palette();
-    pal.setColor(QPalette::Window, ToQColor(colour));
+    pal.setColor(QPalette::Window, colour);
     m_client->setPalette(pal);
 }
 

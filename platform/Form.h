@@ -19,7 +19,7 @@ public:
 
     QWidget* Client() const { return m_client; }
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
-    void SetColor(TColor colour);
+    void SetColor(const QColor& colour);
     // Fixes the client area; the window cannot be resized or maximised.
     void SetClientSize(int width, int height);
     // The window's outer rectangle, frame included. Before the window is

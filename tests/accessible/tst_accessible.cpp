@@ -8,7 +8,6 @@
 #include "celebration/Banner.h"
 #include "core/CardNames.h"
 #include "core/Random.h"
-#include "platform/Image.h"
 
 #include <QAccessible>
 #include <QAction>

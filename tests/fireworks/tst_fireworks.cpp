@@ -4,7 +4,6 @@
 #include "TestMain.h"
 #include "celebration/Fireworks.h"
 #include "platform/Form.h"
-#include "platform/Image.h"
 
 #include <QPainter>
 #include <QTest>
@@ -29,13 +28,16 @@ protected:
     }
 };
 
-TBitmap solid(QSize size, Qt::GlobalColor colour)
+// An opaque control filled with one colour.
+QWidget* solid(QWidget* parent, QSize size, Qt::GlobalColor colour)
 {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    TBitmap bitmap;
-    bitmap.Assign(image);
-    return bitmap;
+    auto* control = new QWidget(parent);
+    control->resize(size);
+    QPalette colours = control->palette();
+    colours.setColor(QPalette::Window, colour);
+    control->setPalette(colours);
+    control->setAutoFillBackground(true);
+    return control;
 }
 
 } // namespace
@@ -52,11 +54,9 @@ private slots:
     {
         TForm form;
         form.CentreOnDesktop = false;
-        form.SetColor(clGreen);
+        form.SetColor(QColor::fromRgb(palette::Green.Argb()));
         form.SetClientSize(200, 100);
-        auto* below = new TImage(form.Client());
-        below->AutoSize = true;
-        below->SetPicture(solid({200, 100}, Qt::red));
+        QWidget* below = solid(form.Client(), {200, 100}, Qt::red);
         const QRect box(20, 10, 100, 80);
         auto* fireworks = new TFireworks(form.Client(), box);
         form.show();

@@ -5,7 +5,6 @@
 #include "core/Sleep.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
-#include "platform/Image.h"
 #include "platform/TimerWait.h"
 
 #include <QApplication>

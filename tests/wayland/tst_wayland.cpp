@@ -12,7 +12,6 @@
 #include "about/Unit2.h"
 #include "core/CardModel.h"
 #include "core/Sleep.h"
-#include "platform/Image.h"
 
 #include <QDir>
 #include <QFile>
