@@ -248,8 +248,7 @@ void TForm1::keyPressEvent(QKeyEvent* event)
     // press first while the window is active; this sees it when the window
     // has the keyboard without being active (no window manager).
     if (QAction* command = MenuShortcut(event->keyCombination())) {
-        if (usable(command))
-            command->trigger();
+        command->trigger(); // runs only if usable: see onChosen
     } else {
         FormKeyDown(event);
     }
