@@ -248,7 +248,8 @@ void TForm1::keyPressEvent(QKeyEvent* event)
     // press first while the window is active; this sees it when the window
     // has the keyboard without being active (no window manager).
     if (QAction* command = MenuShortcut(event->keyCombination())) {
-        command->trigger(); // runs only if usable: see onChosen
+        if (usable(command))
+            command->trigger();
     } else {
         FormKeyDown(event);
     }
