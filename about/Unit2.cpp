@@ -107,10 +107,8 @@ protected:
 
 } // namespace
 
-TAboutForm::TAboutForm(TApplication* owner, std::int32_t& titleColour) : m_titleColour(titleColour)
+TAboutForm::TAboutForm(std::int32_t& titleColour) : m_titleColour(titleColour)
 {
-    // The opening command hands the dialog over to its owner once built.
-    (void)owner;
     Frame = new TWindowFrame(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -230,7 +228,7 @@ bool TAboutForm::eventFilter(QObject* watched, QEvent* event)
 
 void ShowAboutDialog(const QRect& over, std::int32_t& titleColour)
 {
-    auto owned = std::make_unique<TAboutForm>(Application, titleColour);
+    auto owned = std::make_unique<TAboutForm>(titleColour);
     TAboutForm* dialog = owned.get();
     AboutForm = dialog;
     // Closed dialogs are only hidden; the application destroys them all at

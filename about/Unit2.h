@@ -8,7 +8,6 @@
 class QLabel;
 class QRect;
 class QTimer;
-class TApplication;
 class TTitle;
 class TWindowFrame;
 
@@ -20,8 +19,9 @@ class TAboutForm : public QDialog
 
 public:
     // titleColour: the title's base colour, which runs on from dialog to
-    // dialog; the dialog advances it at every frame.
-    TAboutForm(TApplication* owner, std::int32_t& titleColour);
+    // dialog; the dialog advances it at every frame. The command that opens
+    // the dialog hands it over to the application once built.
+    explicit TAboutForm(std::int32_t& titleColour);
     ~TAboutForm() override;
 
     QWidget* Panel1;

@@ -8,8 +8,7 @@
 QRect DrawParticles(TParticlePainter& painter, QImage& image, const TParticleSystem& system,
                     const std::vector<int>& sparkColours)
 {
-    // Kept between frames, so that a frame allocates nothing.
-    static std::vector<TDisc> discs;
+    std::vector<TDisc>& discs = painter.Discs;
     discs.clear();
     discs.reserve(system.Sparks.size() + system.Shells.size());
     const auto disc = [](const TBaseParticle& p, Colour colour) {

@@ -37,6 +37,10 @@ public:
     // changed; empty if none did.
     QRect Paint(QImage& image, QRgb background, std::span<const TDisc> discs);
 
+    // The discs of the frame being drawn, kept from frame to frame so that a
+    // frame allocates nothing.
+    std::vector<TDisc> Discs;
+
 private:
     struct Sprites;
     std::unique_ptr<Sprites> m_sprites;

@@ -148,7 +148,7 @@ private:
     std::int32_t titleColour = TitleStartColour;
     std::unique_ptr<TAboutForm> newDialog()
     {
-        auto dialog = std::make_unique<TAboutForm>(Application, titleColour);
+        auto dialog = std::make_unique<TAboutForm>(titleColour);
         AboutForm = dialog.get();
         return dialog;
     }
