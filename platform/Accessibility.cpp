@@ -102,7 +102,13 @@ public:
         if (name == pressAction() && m_action->isEnabled())
             m_action->trigger();
     }
-    QStringList keyBindingsForAction(const QString&) const override { return {shortcut()}; }
+    // The bridge joins these with ';': screen readers read the binding as
+    // "mnemonic;full path;accelerator", the accelerator written as GTK's
+    // parser reads it ("<Control>n", "Delete"), and announce it with the item.
+    QStringList keyBindingsForAction(const QString&) const override
+    {
+        return {QString(), QString(), accelerator(m_action->shortcut())};
+    }
 
 private:
     QPointer<QAction> m_action;
@@ -117,6 +123,31 @@ private:
         return nullptr;
     }
     QString shortcut() const { return m_action->shortcut().toString(QKeySequence::NativeText); }
+    static QString accelerator(const QKeySequence& keys)
+    {
+        if (keys.isEmpty())
+            return {};
+        const QKeyCombination combination = keys[0];
+        QString text;
+        const Qt::KeyboardModifiers modifiers = combination.keyboardModifiers();
+        if (modifiers & Qt::ControlModifier)
+            text += QLatin1String("<Control>");
+        if (modifiers & Qt::ShiftModifier)
+            text += QLatin1String("<Shift>");
+        if (modifiers & Qt::AltModifier)
+            text += QLatin1String("<Alt>");
+        switch (combination.key()) {
+        // The keys whose names differ from the toolkit's short ones.
+        case Qt::Key_Delete:
+            return text + QLatin1String("Delete");
+        case Qt::Key_Insert:
+            return text + QLatin1String("Insert");
+        case Qt::Key_Escape:
+            return text + QLatin1String("Escape");
+        default:
+            return text + QKeySequence(combination.key()).toString(QKeySequence::PortableText);
+        }
+    }
     static QString withoutMnemonic(QString caption)
     {
         // "&&" stands for a literal ampersand.

@@ -275,21 +275,28 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("key"); // empty: not checked
+        // As a screen reader parses it: the accelerator is the third part.
+        QTest::addColumn<QString>("accelerator");
         QTest::addColumn<bool>("enabled");
         QTest::newRow("new game") << "New_game"
                                   << "Новая игра"
+                                  << "F2"
                                   << "F2" << true;
         QTest::newRow("undo") << "Cancel_Move"
                               << "Отменить ход"
-                              << "Del" << false;
+                              << "Del"
+                              << "Delete" << false;
         QTest::newRow("exit") << "Exit"
                               << "Выход"
+                              << "F10"
                               << "F10" << true;
         QTest::newRow("hinted deal") << "Prompt"
                                      << "Раздать с подсказкой"
+                                     << ""
                                      << "" << true;
         QTest::newRow("rules") << "Rules"
                                << "Правила игры"
+                               << ""
                                << "" << true;
     }
     void menuCommandsAreNamedByTheirCaptions()
@@ -297,6 +304,7 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QString, name);
         QFETCH(QString, key);
+        QFETCH(QString, accelerator);
         QFETCH(bool, enabled);
         GameFixture game;
         const QMap<QString, QAction*> items{{"New_game", game.form->New_game},
@@ -313,8 +321,9 @@ private slots:
             QCOMPARE(command->text(QAccessible::Accelerator), key);
             QAccessibleActionInterface* action = command->actionInterface();
             QCOMPARE(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
-            QCOMPARE(action->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
-                     QStringList{key});
+            QCOMPARE(
+                action->keyBindingsForAction(QAccessibleActionInterface::pressAction()).join(u';'),
+                ";;" + accelerator);
         }
     }
 

@@ -166,7 +166,8 @@ def check_menus(window):
     for name in names:
         check("\t" not in name, f"menu item named with its shortcut: {name!r}")
     bindings = {n.name: n.queryAction().getKeyBinding(0) for n in items}
-    for caption, key in [("Новая игра", "F2"), ("Отменить ход", "Del"), ("Выход", "F10")]:
+    # "mnemonic;full path;accelerator", as screen readers split it
+    for caption, key in [("Новая игра", ";;F2"), ("Отменить ход", ";;Delete"), ("Выход", ";;F10")]:
         check(bindings.get(caption) == key, f"{caption}: key binding {bindings.get(caption)!r}")
     return {n.name: n for n in items}
 
