@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
@@ -158,6 +159,29 @@ private:
     }
 };
 
+// With a screen reader listening, the toolkit's accessibility bridge holds
+// each key back from the window until the reader has had it, and then posts
+// it to the window again. The menu bar has seen Alt go down and up by then,
+// and would take the replayed pair for a second press: it left the menus as
+// soon as it entered them whenever the reader answered after the key was
+// released, as on the first Alt after start-up. Only those replays come to a
+// window without coming from the window system; they are dropped.
+class ReplayedAltFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) ||
+            event->spontaneous() || !receiver->isWindowType())
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        return key == Qt::Key_Alt || key == Qt::Key_Meta;
+    }
+};
+
 QAccessibleInterface* makeInterface(const QString& className, QObject* object)
 {
     // Asked for under every class of the widget's, from its own up.
@@ -181,6 +205,7 @@ void InstallAccessibility()
     if (!application || installedFor == application)
         return;
     QAccessible::installFactory(&makeInterface);
+    application->installEventFilter(new ReplayedAltFilter(application));
     installedFor = application;
 }
 
