@@ -1,0 +1,176 @@
+# SPDX-License-Identifier: MIT
+"""Runs the game with a real screen reader on the session's accessibility
+bus and checks what it says: the window title at the start, the menu bar on
+the first Alt, and the menu opening with a command and its shortcut.
+Prints each key and what was said.
+
+usage: hear_by_orca.py <game program>
+Set PASYANS_ORCA_DEBUG to a file name for the reader's own debug log.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+TITLE = 'Пасьянс "Брезальный торвиль"'
+# Generous: the machine running the tests may be busy. Only turns a hang
+# into a failure.
+TIMEOUT = 120.0
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+class Failure(Exception):
+    pass
+
+
+class Speech:
+    """What the screen reader said, a line each, as it says it."""
+
+    def __init__(self, path):
+        self.path = path
+        self.lines = []
+        self.seen = 0  # lines already matched or passed over
+
+    def _read(self):
+        with open(self.path, encoding="utf-8") as f:
+            self.lines = f.read().splitlines()
+
+    def mark(self):
+        """Later waits look only at what is said from now on."""
+        self._read()
+        self.seen = len(self.lines)
+
+    def wait_for(self, phrase, what, process):
+        """Waits for a line said since the last match or mark that holds
+        phrase, and returns it."""
+        deadline = time.monotonic() + TIMEOUT
+        while True:
+            self._read()
+            for index in range(self.seen, len(self.lines)):
+                if phrase in self.lines[index]:
+                    self.seen = index + 1
+                    return self.lines[index]
+            if process.poll() is not None:
+                raise Failure(f"the game ended while waiting for {what}")
+            if time.monotonic() > deadline:
+                raise Failure(f"timed out waiting for {what}")
+            time.sleep(0.05)
+
+
+def xdotool(*args):
+    result = subprocess.run(["xdotool", *args], capture_output=True, text=True,
+                            timeout=TIMEOUT)
+    if result.returncode != 0:
+        raise Failure(f"xdotool {' '.join(args)}: {result.stderr.strip()}")
+    return result.stdout.split()
+
+
+def shown_windows():
+    # The game's windows that are mapped: the main window, and a menu while
+    # it is open.
+    result = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "pasyans"],
+                            capture_output=True, text=True, timeout=TIMEOUT)
+    return len(result.stdout.split())
+
+
+def wait_until(condition, what, process):
+    deadline = time.monotonic() + TIMEOUT
+    while not condition():
+        if process.poll() is not None:
+            raise Failure(f"the game ended while waiting for {what}")
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out waiting for {what}")
+        time.sleep(0.05)
+
+
+def start_orca(work, heard, env):
+    prefs = os.path.join(work, "orca")
+    os.makedirs(prefs)
+    shutil.copy(os.path.join(HERE, "orca-customizations.py"), prefs)
+    command = ["orca", "--user-prefs", prefs]
+    # The reader's own log is long and slows it down: only when asked for.
+    if os.environ.get("PASYANS_ORCA_DEBUG"):
+        command += ["--debug-file", os.environ["PASYANS_ORCA_DEBUG"]]
+    log = open(os.path.join(work, "orca.log"), "w")
+    return subprocess.Popen(command, env=env, stdout=log, stderr=subprocess.STDOUT)
+
+
+def play(game, speech, transcript):
+    def say(key, line):
+        transcript.append((key, line))
+
+    say("(start)", speech.wait_for(TITLE, "the window title", game))
+
+    speech.mark()
+    xdotool("key", "alt")
+    say("Alt", speech.wait_for("Игра", "the menu bar on the first Alt", game))
+
+    speech.mark()
+    xdotool("key", "Down")
+    line = speech.wait_for("Новая игра", "the first menu command", game)
+    say("Down", line)
+    if "F2" not in line:
+        raise Failure(f"the command was said without its shortcut: {line!r}")
+    wait_until(lambda: shown_windows() >= 2, "the menu to be shown", game)
+
+    # Past the unusable undo, to the last command.
+    xdotool("key", "Down")
+    say("Down", speech.wait_for("Раздать с подсказкой", "the hinted deal", game))
+    xdotool("key", "Down")
+    line = speech.wait_for("Выход", "the exit command", game)
+    say("Down", line)
+    if "F10" not in line:
+        raise Failure(f"the command was said without its shortcut: {line!r}")
+
+
+def main():
+    game_path = sys.argv[1]
+    work = os.environ["XDG_RUNTIME_DIR"]
+    heard = os.path.join(work, "heard.txt")
+    open(heard, "w").close()
+    env = dict(os.environ,
+               # Settings live in memory: nothing of the user's is read or changed.
+               GSETTINGS_BACKEND="memory",
+               PASYANS_HEARD=heard,
+               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    os.environ.update(env)
+    speech = Speech(heard)
+    orca = start_orca(work, heard, env)
+    game = None
+    transcript = []
+    try:
+        speech.wait_for("", "the screen reader to start", orca)
+        with open(os.path.join(work, "game.log"), "w") as errors:
+            game = subprocess.Popen([game_path], env=env, stderr=errors)
+        window = xdotool("search", "--sync", "--onlyvisible", "--name", TITLE)[0]
+        xdotool("windowfocus", "--sync", window)
+        play(game, speech, transcript)
+    except Failure as failure:
+        print(f"FAIL: {failure}")
+        print("== Said:")
+        print("\n".join(speech.lines))
+        for name in ["game.log", "orca.log"]:
+            print(f"== {name}:")
+            print(open(os.path.join(work, name)).read())
+        return 1
+    finally:
+        for process in [game, orca]:
+            if process and process.poll() is None:
+                process.kill()
+                process.wait()
+    for key, line in transcript:
+        print(f"{key:8} {line}")
+    # The toolkit waits a tenth of a second for the reader to pass on each key
+    # and says so when it waits in vain; the key then goes on as usual.
+    errors = "\n".join(line for line in open(os.path.join(work, "game.log")).read().splitlines()
+                       if not line.startswith("QSpiApplication::keyEventError"))
+    if errors:
+        print(f"FAIL: the game printed:\n{errors}")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
