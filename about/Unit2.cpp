@@ -11,6 +11,7 @@
 #include "platform/WindowFrame.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -211,8 +212,12 @@ void TAboutForm::closeEvent(QCloseEvent* event)
 
 void TAboutForm::keyPressEvent(QKeyEvent* event)
 {
-    // A plain window's keys: Escape and Enter do not close this dialog.
-    QWidget::keyPressEvent(event);
+    // Escape closes the dialog as its close box does; Enter leaves it open,
+    // as a dialog without buttons has nothing to accept.
+    if (event->key() == Qt::Key_Escape && !(event->modifiers() & ~Qt::KeypadModifier))
+        close();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 bool TAboutForm::eventFilter(QObject* watched, QEvent* event)

@@ -3,6 +3,7 @@
 
 #include "about/Unit2.h"
 #include "board/Card.h"
+#include "board/FocusMark.h"
 #include "board/PlacementCheck.h"
 #include "board/RulesPicture.h"
 #include "celebration/Banner.h"
@@ -157,10 +158,13 @@ TForm1::TForm1(TApplication* owner, const QString& cardStrip)
         card->MoveTo(Model.Position(i));
         card->setParent(Client());
         card->show();
-        connect(card, &TCard::pressed, this, &TForm1::CardMouseDown);
+        connect(card, &TCard::pressed, this, &TForm1::cardPressed);
         connect(card, &TCard::hovered, this, &TForm1::CardMouseMove);
         Board[i] = card;
     }
+
+    // Above every cell, beneath the rules picture and the celebration.
+    m_focusMark = new TFocusMark(Client());
 
     // The celebration lies above the cards and the rules picture: the
     // fireworks paint over whatever of the banner's second line reaches into
@@ -257,6 +261,8 @@ void TForm1::keyPressEvent(QKeyEvent* event)
 
 void TForm1::FormKeyDown(QKeyEvent* event)
 {
+    if (playKey(*event))
+        return;
     if (event->key() == Qt::Key_F10)
         Application->Terminate();
     if (event->key() == Qt::Key_F2)
@@ -293,6 +299,104 @@ void TForm1::CardMouseDown(CellIndex cell, Qt::MouseButton button)
         MessageBoxA(this, RuleMessage, RuleCaption, MB_OK | MB_ICONERROR);
     if (press.Then == PressResult::Restart)
         New_gameClick();
+}
+
+void TForm1::cardPressed(CellIndex cell, Qt::MouseButton button)
+{
+    // A press turned away during the check leaves the focus too.
+    if (!Model.CheckInProgress()) {
+        Board[cell]->setFocus(Qt::MouseFocusReason);
+        showFocusMark(false);
+    }
+    CardMouseDown(cell, button);
+}
+
+// Keyboard play: the focus moves over the cells, and a key on the focused
+// cell is a left press there.
+
+CellIndex TForm1::FocusedCell() const
+{
+    for (TCard* card : Board)
+        if (card == focusWidget())
+            return card->Cell;
+    return -1;
+}
+
+QRect TForm1::FocusMarkArea() const
+{
+    return m_focusMark->isVisible() ? m_focusMark->geometry() : QRect();
+}
+
+HandPresence TForm1::handPresence() const
+{
+    HandPresence hand{};
+    for (CellIndex cell = 0; cell < HandCells; ++cell)
+        hand[static_cast<std::size_t>(cell)] =
+            IsCard(Model.Code(cell)) && Model.Position(cell) == HomePositions[cell];
+    return hand;
+}
+
+void TForm1::showFocusMark(bool shown)
+{
+    m_focusMarkShown = shown;
+    const CellIndex cell = FocusedCell();
+    if (shown && cell != -1) {
+        m_focusMark->Surround(Board[cell]->geometry());
+        m_focusMark->show();
+    } else {
+        m_focusMark->hide();
+    }
+}
+
+void TForm1::moveFocus(FocusMove move)
+{
+    // Keys are turned away like clicks while a check flashes, and only put
+    // the rules away while those cover the board.
+    if (Model.CheckInProgress() || Image1->isVisible())
+        return;
+    Board[MoveFocus(FocusedCell(), move, handPresence())]->setFocus(Qt::OtherFocusReason);
+    showFocusMark(true);
+}
+
+bool TForm1::focusNextPrevChild(bool next)
+{
+    moveFocus(next ? FocusMove::Next : FocusMove::Previous);
+    return true;
+}
+
+bool TForm1::playKey(const QKeyEvent& event)
+{
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const int key = event.key();
+    const bool press = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
+        moveFocus(key == Qt::Key_Left    ? FocusMove::Left
+                  : key == Qt::Key_Right ? FocusMove::Right
+                  : key == Qt::Key_Up    ? FocusMove::Up
+                                         : FocusMove::Down);
+        return true;
+    }
+    if (!press && key != Qt::Key_Escape)
+        return false;
+    if (Model.CheckInProgress())
+        return true;
+    if (Image1->isVisible()) {
+        if (key != Qt::Key_Enter) {
+            Image1Click();
+            showFocusMark(true);
+        }
+        return true;
+    }
+    showFocusMark(true);
+    if (key == Qt::Key_Escape) {
+        if (Model.DropSelection())
+            for (TCard* card : Board)
+                card->SetSelected(false);
+    } else if (const CellIndex cell = FocusedCell(); cell != -1) {
+        CardMouseDown(cell, Qt::LeftButton);
+    }
+    return true;
 }
 
 void TForm1::CardMouseMove(CellIndex cell)

@@ -6,6 +6,7 @@
 #include "celebration/Fireworks.h"
 #include "core/Celebration.h"
 #include "core/GameModel.h"
+#include "core/KeyboardFocus.h"
 #include "core/Layout.h"
 #include "core/TitleColours.h"
 #include "platform/Form.h"
@@ -21,6 +22,7 @@
 class QKeyEvent;
 class TApplication;
 class TCard;
+class TFocusMark;
 class TRulesPicture;
 
 inline const QString DefaultCardStrip = QStringLiteral(":/art/cards.png");
@@ -97,6 +99,13 @@ public:
     // The About dialog.
     void AuthorsClick();
 
+    // The cell with the keyboard focus, -1 for none.
+    CellIndex FocusedCell() const;
+    // Whether the focus mark is drawn round it.
+    bool FocusMarkShown() const { return m_focusMarkShown && FocusedCell() != -1; }
+    // Where the mark is drawn, in client pixels; empty while it is not.
+    QRect FocusMarkArea() const;
+
     // The menu command whose shortcut is exactly this press, usable or not;
     // nullptr if none.
     QAction* MenuShortcut(QKeyCombination press) const;
@@ -104,6 +113,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab and Shift+Tab move through the board, never out of it.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // Runs handler when command is chosen, only while the command's menu is
@@ -112,6 +123,18 @@ private:
     void onChosen(QAction* command, void (TForm1::*handler)());
     // A command can run: it and its menu are both available.
     static bool usable(const QAction* command);
+    // The keyboard's focus mark, shown from the first key that moves or uses
+    // the focus until the next press of the mouse on a cell.
+    TFocusMark* m_focusMark = nullptr;
+    bool m_focusMarkShown = false;
+    // A press of the mouse (or an assistive technology) on a cell: the focus
+    // goes there, unmarked, and the press is played.
+    void cardPressed(CellIndex cell, Qt::MouseButton button);
+    // Plays a key of keyboard play; false if the key is not one of them.
+    bool playKey(const QKeyEvent& event);
+    void moveFocus(FocusMove move);
+    void showFocusMark(bool shown);
+    HandPresence handPresence() const;
     // The banner's last frame is on the window, to be wiped when the window
     // system next has the window repainted.
     bool m_lastBannerFrameShown = false;

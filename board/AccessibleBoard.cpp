@@ -31,6 +31,8 @@ public:
             s.invisible = true;
             s.offscreen = true;
         }
+        // The window gives a cell the keyboard focus itself.
+        s.focusable = true;
         s.selectable = card()->Selectable();
         s.selected = card()->Selected();
         return s;

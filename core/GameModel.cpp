@@ -77,6 +77,14 @@ PressResult GameModel::Press(CellIndex cell, MouseButton button)
     return result;
 }
 
+bool GameModel::DropSelection()
+{
+    if (m_checkInProgress || m_selectedCell == -1)
+        return false;
+    clearSelection();
+    return true;
+}
+
 void GameModel::Undo()
 {
     if (!m_undoAvailable || m_checkInProgress)

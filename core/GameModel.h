@@ -65,6 +65,9 @@ public:
     // progress until EndCheck.
     PressResult Press(CellIndex cell, MouseButton button);
     void EndCheck() { m_checkInProgress = false; }
+    // Puts the selected card back down, as a press on an occupied slot does;
+    // false if nothing was selected or a check is running.
+    bool DropSelection();
 
     // Takes the last placement back: no check, the count stays.
     void Undo();

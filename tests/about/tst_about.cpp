@@ -137,8 +137,8 @@ private slots:
     void frameFollowsBaseColour();
     void lastCharacterOfSecondLineNeverDrawn();
     void closeStopsTimerAndKeepsDialog();
-    void keysLeaveItOpen_data();
-    void keysLeaveItOpen();
+    void keysCloseItAsTheCloseBoxDoes_data();
+    void keysCloseItAsTheCloseBoxDoes();
     void uncoveredTitleIsPlainGreen();
 
     void creditLabelPointer_data();
@@ -427,22 +427,27 @@ void TestAbout::closeStopsTimerAndKeepsDialog()
     QCOMPARE(titleColour, colour);
 }
 
-void TestAbout::keysLeaveItOpen_data()
+void TestAbout::keysCloseItAsTheCloseBoxDoes_data()
 {
     QTest::addColumn<int>("key");
-    QTest::newRow("Escape") << int(Qt::Key_Escape);
-    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << true;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << false;
 }
 
-void TestAbout::keysLeaveItOpen()
+void TestAbout::keysCloseItAsTheCloseBoxDoes()
 {
     QFETCH(int, key);
+    QFETCH(bool, closes);
     auto dialog = newDialog();
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QPointer<TAboutForm> alive(dialog.get());
     QTest::keyClick(dialog.get(), Qt::Key(key));
-    QVERIFY(dialog->isVisible());
-    QVERIFY(dialog->Timer1->isActive());
+    QCOMPARE(dialog->isVisible(), !closes);
+    // Closed, the title stops; the dialog itself is kept.
+    QCOMPARE(dialog->Timer1->isActive(), !closes);
+    QVERIFY(alive);
 }
 
 void TestAbout::uncoveredTitleIsPlainGreen()

@@ -449,6 +449,9 @@ class Monkey : public QObject
         // Only F2, Delete and F10 alone are the menu's; with a modifier the
         // window's key handler sees F2 and F10 and ignores Delete.
         const bool alone = mods.empty();
+        // Keys of keyboard play, Shift allowed.
+        const bool playKey = !std::count(mods.begin(), mods.end(), XK_Control_L) &&
+                             !std::count(mods.begin(), mods.end(), XK_Alt_L);
         QString wrong;
         if (sym == XK_F2) {
             if (!alone || gameUsable) {
@@ -470,6 +473,25 @@ class Monkey : public QObject
             if (!atHome(source) || Form1->Board[target]->Code() != EmptySlot ||
                 form().Cancel_Move->isEnabled())
                 wrong = QStringLiteral("did not undo the last placement");
+        } else if (playKey && sym == XK_Escape) {
+            // Keyboard play: Escape puts the rules away, or else drops the
+            // selection.
+            Snapshot expected = before;
+            if (before.rules)
+                expected.rules = false;
+            else
+                expected.selected = -1;
+            if (snapshot() != expected)
+                wrong = QStringLiteral("did not put away the rules or drop the selection");
+        } else if (playKey && (sym == XK_space || sym == XK_Return) && before.rules) {
+            Snapshot expected = before;
+            expected.rules = false;
+            if (snapshot() != expected)
+                wrong = QStringLiteral("did only put away the rules");
+        } else if (playKey && (sym == XK_space || sym == XK_Return || sym == XK_KP_Enter) &&
+                   !before.rules) {
+            // A left press on the focused cell: checked with the board's
+            // invariants, as a click is.
         } else if (sym != XK_F2 && snapshot() != before && !QApplication::activePopupWidget()) {
             wrong = QStringLiteral("changed the board");
         }
@@ -864,10 +886,25 @@ class Monkey : public QObject
                 return {};
         ++screenChecks;
         const QImage screen = xdisplay::Grab(client);
+        // The keyboard's focus mark is drawn over the cells; what it covers
+        // is left out of the comparison.
+        const QRect mark = form().FocusMarkArea();
+        const auto shows = [&](const CellPosition p, QImage expected) {
+            QImage shown = screen.copy(p.Left, p.Top, expected.width(), expected.height());
+            const QRect covered = mark.translated(-p.Left, -p.Top) & expected.rect();
+            if (!covered.isEmpty()) {
+                shown = shown.convertToFormat(QImage::Format_RGB32);
+                expected = expected.convertToFormat(QImage::Format_RGB32);
+                for (QImage* image : {&shown, &expected})
+                    for (int y = covered.top(); y <= covered.bottom(); ++y)
+                        for (int x = covered.left(); x <= covered.right(); ++x)
+                            image->setPixel(x, y, 0);
+            }
+            return shown == expected;
+        };
         for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g) {
             const CellPosition p = HomePositions[g];
-            if (screen.copy(p.Left, p.Top, layout::CardWidth, layout::CardHeight) !=
-                strip[Form1->Board[g]->Code()])
+            if (!shows(p, strip[Form1->Board[g]->Code()]))
                 return QStringLiteral("grid cell %1 on screen is not the picture of %2")
                     .arg(g)
                     .arg(int(Form1->Board[g]->Code()));
@@ -880,8 +917,7 @@ class Monkey : public QObject
                 continue;
             const CellPosition p = HomePositions[h];
             const int w = visibleWidth(h);
-            if (screen.copy(p.Left, p.Top, w, layout::CardHeight) !=
-                strip[c].copy(0, 0, w, layout::CardHeight))
+            if (!shows(p, strip[c].copy(0, 0, w, layout::CardHeight)))
                 return QStringLiteral("hand cell %1 on screen is not the picture of %2")
                     .arg(h)
                     .arg(int(c));
