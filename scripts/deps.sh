@@ -17,13 +17,14 @@ play="build-essential cmake qt6-base-dev libgl-dev libx11-dev libxcb1-dev
 # The tests: XTest input on a private Xvfb server and the X tools the helpers
 # use; clang and its runtime for the fuzzers; Google Benchmark; the Wayland
 # compositors with Qt's Wayland plugin and the input and screenshot tools; a
-# window manager; the accessibility bus with its Python bindings; and what
+# window manager; the accessibility bus with its Python bindings, a screen
+# reader and a key sender to drive it; and what
 # builds, checks and reads the Debian package and its manual page; the
 # formatter whose layout the sources are checked against.
 test="libxtst-dev xvfb x11-utils binutils
   clang libclang-rt-14-dev libbenchmark-dev
   weston qt6-wayland sway wtype grim openbox
-  at-spi2-core python3-pyatspi dbus
+  at-spi2-core python3-pyatspi dbus orca xdotool
   dpkg-dev lintian appstream desktop-file-utils man-db clang-format"
 
 case "${1:-}" in
