@@ -283,16 +283,20 @@ void TForm1::FormKeyDown(QKeyEvent* event)
 
 void TForm1::CardMouseDown(CellIndex cell, Qt::MouseButton button)
 {
+    const CellIndex wasSelected = Model.SelectedCell();
     const PressResult press = Model.Press(cell, modelButton(button));
     for (TCard* card : Board)
         card->SetSelected(card->Cell == Model.SelectedCell());
     switch (press.What) {
     case PressResult::Ignored:
+        return;
     case PressResult::Dropped:
+        announceCell(wasSelected);
         return;
     case PressResult::Selected:
         Cancel_Move->setEnabled(Model.UndoAvailable());
         Client()->setCursor(Qt::DragMoveCursor);
+        announceCell(Model.SelectedCell());
         return;
     case PressResult::Held:
         Cancel_Move->setEnabled(Model.UndoAvailable());
@@ -304,7 +308,8 @@ void TForm1::CardMouseDown(CellIndex cell, Qt::MouseButton button)
     Board[press.Source]->MoveTo(Model.Position(press.Source));
     Cancel_Move->setEnabled(true);
     // Said while the pairs flash, before any message.
-    Announce(Announcer, QString::fromStdString(CheckSentence(press.Flashes, Model.Grid())));
+    announceCell(press.Target,
+                 QString::fromStdString(' ' + CheckSentence(press.Flashes, Model.Grid())));
     CheckPlacement(press);
     if (press.Then == PressResult::Message)
         MessageBoxA(this, RuleMessage, RuleCaption, MB_OK | MB_ICONERROR);
@@ -401,13 +406,23 @@ bool TForm1::playKey(const QKeyEvent& event)
     }
     showFocusMark(true);
     if (key == Qt::Key_Escape) {
-        if (Model.DropSelection())
+        if (const CellIndex selected = Model.SelectedCell(); Model.DropSelection()) {
             for (TCard* card : Board)
                 card->SetSelected(false);
+            announceCell(selected);
+        }
     } else if (const CellIndex cell = FocusedCell(); cell != -1) {
         CardMouseDown(cell, Qt::LeftButton);
     }
     return true;
+}
+
+void TForm1::announceCell(CellIndex cell, const QString& more)
+{
+    // A screen reader is told of a cell's new name only as a change of the
+    // focused object's name, which the toolkit's bridge sends in a form the
+    // reader cannot read: the new name is said instead.
+    Announce(Announcer, Board[cell]->AccessibleName() + QLatin1Char('.') + more);
 }
 
 void TForm1::CardMouseMove(CellIndex cell)

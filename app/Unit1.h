@@ -135,6 +135,8 @@ private:
     // Plays a key of keyboard play; false if the key is not one of them.
     bool playKey(const QKeyEvent& event);
     void moveFocus(FocusMove move);
+    // Says a cell's name as it is now, and more after it.
+    void announceCell(CellIndex cell, const QString& more = {});
     // New_gameClick without a word said; false while a check holds it back.
     bool newGame();
     void showFocusMark(bool shown);

@@ -415,13 +415,17 @@ private slots:
         QTest::addColumn<QList<int>>("presses"); // cells pressed; -1 undo, -2 new game,
                                                  // -3 hinted deal, -4 rules
         QTest::addColumn<QString>("said");
-        QTest::newRow("clean placement") << QList<int>{0, 16} << QString("Нарушений нет.");
-        QTest::newRow("one rank") << QList<int>{0, 16, 1, 17}
-                                  << QString("Одно значение: Туз треф и Туз пик.");
+        QTest::newRow("selection") << QList<int>{5} << QString("Король пик, выбрана.");
+        QTest::newRow("selection dropped") << QList<int>{0, 16, 5, 16} << QString("Король пик.");
+        QTest::newRow("clean placement")
+            << QList<int>{0, 16} << QString("Туз треф, ряд 1, столбец 1. Нарушений нет.");
+        QTest::newRow("one rank")
+            << QList<int>{0, 16, 1, 17}
+            << QString("Туз пик, ряд 1, столбец 2. Одно значение: Туз треф и Туз пик.");
         // Two pairs bring the message box: both, in the order they flash.
         QTest::newRow("two pairs, suit and rank")
             << QList<int>{0, 16, 6, 22, 4, 18}
-            << QString("Одна масть: Туз треф и Король треф. "
+            << QString("Король треф, ряд 1, столбец 3. Одна масть: Туз треф и Король треф. "
                        "Одно значение: Король треф и Король червей.");
         QTest::newRow("undo") << QList<int>{0, 16, -1}
                               << QString("Ход отменён: Туз треф вернулся с места ряд 1, "

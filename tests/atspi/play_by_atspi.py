@@ -149,10 +149,10 @@ def cell_nodes(window):
     return cells
 
 
-def announced(starting):
-    """How many times a notification starting with these words appeared."""
+def announced(words):
+    """How many times a notification with these words appeared."""
     return sum(1 for e in heard if e[0] == "object:state-changed:showing" and
-               e[1] == "notification" and e[2].startswith(starting) and e[3] == 1)
+               e[1] == "notification" and words in e[2] and e[3] == 1)
 
 
 def showing_named(cells, name):
@@ -208,12 +208,13 @@ def play(window, cells):
                      hand.getState().contains(pyatspi.STATE_SELECTED), f"{name} selected")
             wait_for(lambda: ("object:state-changed:selected", "push button", 1) in
                      [(e[0], e[1], e[3]) for e in heard], "a selection announced")
+            wait_for(lambda: announced(f"{name}, выбрана.") == 1, "the selection said")
             slot = showing_named(cells, f"Пустое место, {place(r, c)}")
             check(slot is not None, f"no empty slot at {place(r, c)}")
-            clean = announced("Нарушений нет.")
             press(slot)
             wait_for(lambda: slot.name == f"{name}, {place(r, c)}", f"{name} at {place(r, c)}")
-            wait_for(lambda: announced("Нарушений нет.") == clean + 1, "the check announced")
+            wait_for(lambda: announced(f"{name}, {place(r, c)}. Нарушений нет.") == 1,
+                     "the placement and its check announced")
             wait_for(lambda: not showing(hand) and hand.name == "",
                      f"{name} gone from the hand")
 

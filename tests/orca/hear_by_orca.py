@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: MIT
 """Runs the game with a real screen reader on the session's accessibility
 bus and checks what it says: the window title at the start, the menu bar on
-the first Alt, and the menu opening with a command and its shortcut.
-Prints each key and what was said.
+the first Alt and a command with its shortcut, then a whole game played
+from the keyboard: the focused cells, a selection, a placement and its
+check, a clash with both its cards, an undo, the rules read out, and the
+win. Prints each key and what was said.
 
 usage: hear_by_orca.py <game program>
 Set PASYANS_ORCA_DEBUG to a file name for the reader's own debug log.
@@ -17,7 +19,7 @@ import time
 TITLE = 'Пасьянс "Брезальный торвиль"'
 # Generous: the machine running the tests may be busy. Only turns a hang
 # into a failure.
-TIMEOUT = 120.0
+TIMEOUT = float(os.environ.get("PASYANS_ORCA_TIMEOUT", "120"))
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
@@ -38,9 +40,11 @@ class Speech:
             self.lines = f.read().splitlines()
 
     def mark(self):
-        """Later waits look only at what is said from now on."""
+        """Later waits look only at what is said from now on; returns where
+        that starts."""
         self._read()
         self.seen = len(self.lines)
+        return self.seen
 
     def wait_for(self, phrase, what, process):
         """Waits for a line said since the last match or mark that holds
@@ -57,6 +61,43 @@ class Speech:
             if time.monotonic() > deadline:
                 raise Failure(f"timed out waiting for {what}")
             time.sleep(0.05)
+
+
+RANKS = ["Туз", "Король", "Дама", "Валет"]
+SUITS = ["треф", "пик", "червей", "бубён"]
+
+
+def card_name(code):
+    return f"{RANKS[code % 4]} {SUITS[code // 4]}"
+
+
+def home_cell(code):
+    return 4 * (code % 4) + code // 4
+
+
+def place(slot):
+    return f"ряд {(slot - 16) // 4 + 1}, столбец {(slot - 16) % 4 + 1}"
+
+
+def solution_card(slot):
+    # Suit r xor c and rank r xor 2c: no row or column repeats either.
+    r, c = (slot - 16) // 4, (slot - 16) % 4
+    return 4 * (r ^ c) + (r ^ [0, 2, 3, 1][c])
+
+
+class Board:
+    """Where the keyboard's focus is and which hand cards are still at home,
+    to find how many Tabs reach a cell."""
+
+    def __init__(self):
+        self.home = set(range(16))
+        self.focus = None
+
+    def tabs_to(self, cell):
+        order = sorted(self.home) + list(range(16, 32))
+        if self.focus is None:
+            return order.index(cell) + 1
+        return (order.index(cell) - order.index(self.focus)) % len(order)
 
 
 def xdotool(*args):
@@ -98,31 +139,75 @@ def start_orca(work, heard, env):
 
 
 def play(game, speech, transcript):
-    def say(key, line):
-        transcript.append((key, line))
+    def key(name, phrase, what, times=1):
+        """Presses a key and waits for what it makes the reader say; the
+        transcript gets everything said meanwhile."""
+        start = speech.mark()
+        xdotool("key", *[name] * times)
+        line = speech.wait_for(phrase, what, game)
+        transcript.append((name if times == 1 else f"{name} x{times}",
+                           speech.lines[start:speech.seen]))
+        return line
 
-    say("(start)", speech.wait_for(TITLE, "the window title", game))
+    def then(phrase, what):
+        """Waits for more said after the last key."""
+        start = speech.seen
+        line = speech.wait_for(phrase, what, game)
+        transcript[-1][1].extend(speech.lines[start:speech.seen])
+        return line
 
-    speech.mark()
-    xdotool("key", "alt")
-    say("Alt", speech.wait_for("Игра", "the menu bar on the first Alt", game))
+    transcript.append(("(start)", [speech.wait_for(TITLE, "the window title", game)]))
 
-    speech.mark()
-    xdotool("key", "Down")
-    line = speech.wait_for("Новая игра", "the first menu command", game)
-    say("Down", line)
+    key("alt", "Игра", "the menu bar on the first Alt")
+    line = key("Down", "Новая игра", "the first menu command")
     if "F2" not in line:
         raise Failure(f"the command was said without its shortcut: {line!r}")
     wait_until(lambda: shown_windows() >= 2, "the menu to be shown", game)
-
     # Past the unusable undo, to the last command.
-    xdotool("key", "Down")
-    say("Down", speech.wait_for("Раздать с подсказкой", "the hinted deal", game))
-    xdotool("key", "Down")
-    line = speech.wait_for("Выход", "the exit command", game)
-    say("Down", line)
+    key("Down", "Раздать с подсказкой", "the hinted deal")
+    line = key("Down", "Выход", "the exit command")
     if "F10" not in line:
         raise Failure(f"the command was said without its shortcut: {line!r}")
+    xdotool("key", "Escape", "Escape")
+    wait_until(lambda: shown_windows() == 1, "the menu to close", game)
+
+    board = Board()
+    home_code = {home_cell(code): code for code in range(16)}
+
+    def go(cell, phrase):
+        times = board.tabs_to(cell)
+        board.focus = cell
+        if times:
+            key("Tab", phrase, f"the focus on {phrase}", times)
+
+    def put(hand, slot, check):
+        """Picks up a hand card and places it on an empty slot; the reader
+        says the card in its place, then the check."""
+        name = card_name(home_code[hand])
+        go(hand, name)
+        key("space", f"{name}, выбрана", f"{name} selected")
+        go(slot, f"Пустое место, {place(slot)}")
+        board.home.discard(hand)
+        key("space", f"{name}, {place(slot)}. {check}", f"{name} placed and checked")
+
+    put(0, 16, "Нарушений нет.")
+    # The two aces clash.
+    put(1, 17, "Одно значение: Туз треф и Туз пик.")
+    key("Delete", "Ход отменён: Туз пик вернулся с места ряд 1, столбец 2 на левое поле.",
+        "the undo")
+    board.home.add(1)
+
+    key("alt", "Игра", "the menu bar")
+    key("Right", "Справка", "the help menu")
+    key("Down", "Правила игры", "the rules command")
+    key("Return", "Правила игры. Шестнадцать карт нужно разложить квадратом",
+        "the rules read out")
+    # Nothing is said as they go: the next key's answer shows they have.
+    xdotool("key", "Escape")
+
+    for slot in range(17, 32):
+        put(home_cell(solution_card(slot)), slot, "Нарушений нет.")
+    then("ПАСЬЯНС РАЗЛОЖЕН", "the win")
 
 
 def main():
@@ -160,12 +245,14 @@ def main():
             if process and process.poll() is None:
                 process.kill()
                 process.wait()
-    for key, line in transcript:
-        print(f"{key:8} {line}")
+    for key, lines in transcript:
+        print(f"{key:10} {' | '.join(lines)}")
     # The toolkit waits a tenth of a second for the reader to pass on each key
-    # and says so when it waits in vain; the key then goes on as usual.
+    # and says so when it waits in vain, and again if the answer comes later;
+    # the key goes on as usual.
     errors = "\n".join(line for line in open(os.path.join(work, "game.log")).read().splitlines()
-                       if not line.startswith("QSpiApplication::keyEventError"))
+                       if not line.startswith(("QSpiApplication::keyEventError",
+                                               "QSpiApplication::notifyKeyboardListenerCallback")))
     if errors:
         print(f"FAIL: the game printed:\n{errors}")
         return 1

@@ -12,3 +12,10 @@ if _path and not any(getattr(h, "pasyans", False) for h in _log.handlers):
     _handler.setFormatter(logging.Formatter("%(message)s"))
     _handler.pasyans = True
     _log.addHandler(_handler)
+
+# The reader's own debug log, when asked for, is written line by line: a
+# run killed at a failure keeps what led to it.
+from orca import debug as _debug  # noqa: E402
+
+if _debug.debugFile and hasattr(_debug.debugFile, "reconfigure"):
+    _debug.debugFile.reconfigure(line_buffering=True)
