@@ -349,8 +349,9 @@ private slots:
         // it, with no mark anywhere.
         const auto seen = [this] {
             Drawn();
-            QVERIFY(form().FocusMarkArea().isEmpty());
             compareScreen(shotClient(), board(), -1, celebration());
+            if (!QTest::currentTestFailed())
+                QVERIFY(form().FocusMarkArea().isEmpty());
         };
         const auto click = [&](CellIndex cell) {
             Click(game->CellPoint(cell));
