@@ -20,6 +20,8 @@
 
 #include <X11/keysym.h>
 
+#include <algorithm>
+
 using namespace xdisplay;
 
 // Runs a helper that checks with QCOMPARE/QVERIFY, and ends the test if it
