@@ -163,6 +163,13 @@ TForm1::TForm1(TApplication* owner, const QString& cardStrip)
         Board[i] = card;
     }
 
+    // What the player's moves lead to, said to a screen reader; it shows
+    // nothing.
+    Announcer = new QWidget(Client());
+    Announcer->resize(0, 0);
+    SetNotification(Announcer, {}, {});
+    Announcer->show();
+
     // Above every cell, beneath the rules picture and the celebration.
     m_focusMark = new TFocusMark(Client());
 
@@ -207,6 +214,8 @@ void TForm1::RulesClick()
     Image1->setGeometry(Client()->rect());
     Image1->show();
     Game->menuAction()->setEnabled(false);
+    Announce(Announcer,
+             QString::fromUtf8(RulesName) + QStringLiteral(". ") + QString::fromUtf8(RulesText));
 }
 
 void TForm1::Image1Click()
@@ -294,6 +303,8 @@ void TForm1::CardMouseDown(CellIndex cell, Qt::MouseButton button)
     Board[press.Target]->SetCode(Model.Code(press.Target));
     Board[press.Source]->MoveTo(Model.Position(press.Source));
     Cancel_Move->setEnabled(true);
+    // Said while the pairs flash, before any message.
+    Announce(Announcer, QString::fromStdString(CheckSentence(press.Flashes, Model.Grid())));
     CheckPlacement(press);
     if (press.Then == PressResult::Message)
         MessageBoxA(this, RuleMessage, RuleCaption, MB_OK | MB_ICONERROR);
@@ -407,10 +418,16 @@ void TForm1::CardMouseMove(CellIndex cell)
 
 void TForm1::New_gameClick()
 {
+    if (newGame())
+        Announce(Announcer, QString::fromUtf8(NewGameSentence));
+}
+
+bool TForm1::newGame()
+{
     // Held back while a placement check flashes: it would leave a card drawn
     // inverted, and the old position's count would be answered over the new.
     if (Model.CheckInProgress())
-        return;
+        return false;
     SalutTimer->stop();
     ShellTimer->stop();
     PaintBox1->hide();
@@ -429,6 +446,7 @@ void TForm1::New_gameClick()
         Board[i]->MoveTo(Model.Position(i));
     }
     Cancel_Move->setEnabled(Model.UndoAvailable());
+    return true;
 }
 
 void TForm1::Cancel_MoveClick()
@@ -440,13 +458,14 @@ void TForm1::Cancel_MoveClick()
     Board[move.SourceCell]->MoveTo(Model.Position(move.SourceCell));
     Board[move.TargetCell]->SetCode(Model.Code(move.TargetCell));
     Cancel_Move->setEnabled(Model.UndoAvailable());
+    Announce(Announcer,
+             QString::fromStdString(UndoSentence(Model.Code(move.SourceCell), move.TargetCell)));
 }
 
 void TForm1::PromptClick()
 {
-    if (Model.CheckInProgress())
+    if (!newGame())
         return;
-    New_gameClick();
     const int set = Random(HintSetCount);
     Model.HintedDeal(set);
     for (const Hint& hint : HintSets[set]) {
@@ -454,6 +473,13 @@ void TForm1::PromptClick()
         const CellIndex hand = HomeCellOf(hint.Card);
         Board[hand]->SetCode(Model.Code(hand));
     }
+    // A focus on a hand card the deal placed would be on nothing: it goes
+    // where the first key would take it.
+    if (const CellIndex cell = FocusedCell(); cell != -1 && Board[cell]->ShowsNothing()) {
+        Board[MoveFocus(-1, FocusMove::Next, handPresence())]->setFocus(Qt::OtherFocusReason);
+        showFocusMark(m_focusMarkShown);
+    }
+    Announce(Announcer, QString::fromStdString(HintSentence(HintSets[set])));
 }
 
 // The placement check, as the player sees it: each clashing pair flashes in

@@ -63,6 +63,8 @@ public:
     QTimer* ShellTimer;
     // The victory banner, above the cards and beneath the fireworks.
     TBanner* Banner;
+    // Says what a move did, for a screen reader.
+    QWidget* Announcer;
 
     // The game the board shows, and its 32 cells in index order.
     GameModel Model;
@@ -133,6 +135,8 @@ private:
     // Plays a key of keyboard play; false if the key is not one of them.
     bool playKey(const QKeyEvent& event);
     void moveFocus(FocusMove move);
+    // New_gameClick without a word said; false while a check holds it back.
+    bool newGame();
     void showFocusMark(bool shown);
     HandPresence handPresence() const;
     // The banner's last frame is on the window, to be wiped when the window

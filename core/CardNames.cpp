@@ -52,3 +52,36 @@ std::string CellName(const CellView& view)
         return CardName(view.Code) + ", " + where(view.Cell);
     return {};
 }
+
+const char* const NewGameSentence = "Новая игра.";
+
+std::string CheckSentence(const std::vector<ConflictPair>& pairs, const GridCodes& grid)
+{
+    if (pairs.empty())
+        return "Нарушений нет.";
+    std::string sentence;
+    for (const ConflictPair& pair : pairs) {
+        const CardCode first = grid[static_cast<std::size_t>(pair.First - FirstGridCell)];
+        const CardCode second = grid[static_cast<std::size_t>(pair.Second - FirstGridCell)];
+        if (!sentence.empty())
+            sentence += ' ';
+        sentence += SuitOf(first) == SuitOf(second) ? "Одна масть: " : "Одно значение: ";
+        sentence += CardName(first) + " и " + CardName(second) + '.';
+    }
+    return sentence;
+}
+
+std::string UndoSentence(CardCode card, CellIndex slot)
+{
+    return "Ход отменён: " + CardName(card) + " вернулся с места " + where(slot) +
+           " на левое поле.";
+}
+
+std::string HintSentence(const std::array<Hint, 3>& hints)
+{
+    std::string sentence = "Раздача с подсказкой:";
+    for (const Hint& hint : hints)
+        sentence += ' ' + CardName(hint.Card) + ", " + where(hint.GridCell) +
+                    (&hint == &hints.back() ? "." : ";");
+    return sentence;
+}

@@ -3,7 +3,9 @@
 
 #include "core/CardModel.h"
 
+#include <array>
 #include <string>
+#include <vector>
 
 // What the board and its pictures are called for a player who hears the game
 // instead of seeing it: Russian, UTF-8.
@@ -32,3 +34,14 @@ bool ShowsNothing(const CellView& view);
 // The rules picture in words.
 extern const char* const RulesName;
 extern const char* const RulesText;
+
+// What the game says aloud after a move, a short sentence each.
+
+// A placement's check: each clashing pair in the order it flashes, with what
+// the two share ("Одна масть: Туз треф и Дама треф."), or "Нарушений нет.".
+std::string CheckSentence(const std::vector<ConflictPair>& pairs, const GridCodes& grid);
+// The last placement taken back: the card and the slot it left.
+std::string UndoSentence(CardCode card, CellIndex slot);
+// A hinted deal: the three cards it placed, and where.
+std::string HintSentence(const std::array<Hint, 3>& hints);
+extern const char* const NewGameSentence;

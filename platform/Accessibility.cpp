@@ -228,3 +228,10 @@ void SetNotification(QWidget* widget, const QString& name, const QString& descri
         QAccessible::updateAccessibility(&event);
     }
 }
+
+void Announce(QWidget* widget, const QString& text)
+{
+    // A screen reader reads a notification as it appears: it goes first.
+    SetNotification(widget, {}, {});
+    SetNotification(widget, text, {});
+}

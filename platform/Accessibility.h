@@ -26,3 +26,7 @@ void ExposeMenuShortcut(QAction* action);
 // is empty again. Called first before the widget is shown, so that no
 // assistive technology takes it for anything else.
 void SetNotification(QWidget* widget, const QString& name, const QString& description);
+
+// Says text once through widget, a notification: told anew even when the
+// text is the same as last time. widget shows nothing of it.
+void Announce(QWidget* widget, const QString& text);

@@ -2,6 +2,7 @@
 // What assistive technologies are told about the board, the menus, the rules
 // picture, the banner and the About dialog, and what the cells' actions do.
 #include "GameFixture.h"
+#include "MessageBoxes.h"
 #include "Solution.h"
 #include "about/Title.h"
 #include "about/Unit2.h"
@@ -404,6 +405,62 @@ private slots:
         QCOMPARE(emblem, QString("Эмблема пасьянса"));
         QCOMPARE(title, QString("БРЕЗАЛЬНЫЙ ТОРВИЛЬ"));
         QCOMPARE(creditHint, AuthorHint());
+    }
+
+    // What a move leads to is said through the announcer, a notification
+    // that shows nothing; that each is told anew, even when it says what was
+    // said last time, is checked over the accessibility bus.
+    void movesAreAnnounced_data()
+    {
+        QTest::addColumn<QList<int>>("presses"); // cells pressed; -1 undo, -2 new game,
+                                                 // -3 hinted deal, -4 rules
+        QTest::addColumn<QString>("said");
+        QTest::newRow("clean placement") << QList<int>{0, 16} << QString("Нарушений нет.");
+        QTest::newRow("one rank") << QList<int>{0, 16, 1, 17}
+                                  << QString("Одно значение: Туз треф и Туз пик.");
+        // Two pairs bring the message box: both, in the order they flash.
+        QTest::newRow("two pairs, suit and rank")
+            << QList<int>{0, 16, 6, 22, 4, 18}
+            << QString("Одна масть: Туз треф и Король треф. "
+                       "Одно значение: Король треф и Король червей.");
+        QTest::newRow("undo") << QList<int>{0, 16, -1}
+                              << QString("Ход отменён: Туз треф вернулся с места ряд 1, "
+                                         "столбец 1 на левое поле.");
+        QTest::newRow("new game") << QList<int>{0, 16, -2} << QString("Новая игра.");
+        QTest::newRow("hinted deal")
+            << QList<int>{-3}
+            << QString("Раздача с подсказкой: Валет червей, ряд 2, столбец 2; Туз треф, "
+                       "ряд 2, столбец 4; Король треф, ряд 4, столбец 3.");
+        QTest::newRow("rules") << QList<int>{-4}
+                               << QString::fromUtf8(RulesName) + ". " +
+                                      QString::fromUtf8(RulesText);
+    }
+    void movesAreAnnounced()
+    {
+        QFETCH(QList<int>, presses);
+        QFETCH(QString, said);
+        GameFixture game;
+        MessageBoxAccepter boxes;
+        QAccessibleInterface* announcer = accessible(game.form->Announcer);
+        QCOMPARE(announcer->role(), QAccessible::Notification);
+        QVERIFY(announcer->state().invisible);
+        SetRandomSource([] { return 0; }); // the first hint set
+        for (int press : presses) {
+            if (press == -1)
+                game.form->Cancel_MoveClick();
+            else if (press == -2)
+                game.form->New_gameClick();
+            else if (press == -3)
+                game.form->PromptClick();
+            else if (press == -4)
+                game.form->RulesClick();
+            else
+                actOn(press);
+        }
+        SetRandomSource({});
+        QCOMPARE(announcer->text(QAccessible::Name), said);
+        QVERIFY(!announcer->state().invisible);
+        QVERIFY(game.form->Announcer->size().isEmpty());
     }
 
 private:

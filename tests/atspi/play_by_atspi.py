@@ -149,6 +149,12 @@ def cell_nodes(window):
     return cells
 
 
+def announced(starting):
+    """How many times a notification starting with these words appeared."""
+    return sum(1 for e in heard if e[0] == "object:state-changed:showing" and
+               e[1] == "notification" and e[2].startswith(starting) and e[3] == 1)
+
+
 def showing_named(cells, name):
     found = [c for c in cells if c.name == name and showing(c)]
     return found[0] if len(found) == 1 else None
@@ -185,6 +191,7 @@ def read_rules(window, menu):
         find_all(window, lambda n: n.getRole() == pyatspi.ROLE_IMAGE), "Правила игры"),
         "the rules picture")
     check("четыре на четыре" in rules.description, f"rules read {rules.description!r}")
+    wait_for(lambda: announced("Правила игры. Шестнадцать карт") == 1, "the rules read out")
     press(rules)
     wait_for(lambda: not showing(rules), "the rules picture to close")
 
@@ -203,8 +210,10 @@ def play(window, cells):
                      [(e[0], e[1], e[3]) for e in heard], "a selection announced")
             slot = showing_named(cells, f"Пустое место, {place(r, c)}")
             check(slot is not None, f"no empty slot at {place(r, c)}")
+            clean = announced("Нарушений нет.")
             press(slot)
             wait_for(lambda: slot.name == f"{name}, {place(r, c)}", f"{name} at {place(r, c)}")
+            wait_for(lambda: announced("Нарушений нет.") == clean + 1, "the check announced")
             wait_for(lambda: not showing(hand) and hand.name == "",
                      f"{name} gone from the hand")
 
@@ -248,8 +257,9 @@ def run(process, desktop):
     read_rules(window, menu)
     play(window, cells)
 
-    banner = the_one(window, lambda n: n.getRole() == pyatspi.ROLE_NOTIFICATION, "notification")
-    wait_for(lambda: banner.name == "ПАСЬЯНС РАЗЛОЖЕН" and showing(banner), "the banner")
+    banner = wait_for(lambda: showing_named(
+        find_all(window, lambda n: n.getRole() == pyatspi.ROLE_NOTIFICATION), "ПАСЬЯНС РАЗЛОЖЕН"),
+        "the banner")
     check(banner.description == "ПОЗДРАВЛЯЕМ !!!", f"banner description {banner.description!r}")
     wait_for(lambda: any(e[0] == "object:state-changed:showing" and e[1] == "notification" and
                          e[2] == "ПАСЬЯНС РАЗЛОЖЕН" and e[3] == 1 for e in heard),

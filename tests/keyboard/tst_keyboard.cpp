@@ -174,6 +174,16 @@ void TestKeyboard::keySequences_data()
         << "hint:3 Tab Down Right" << 7 << -1 << hinted << true << false;
     QTest::newRow("edge past a gone card")
         << "hint:3 Tab Left" << 1 << -1 << hinted << true << false;
+    // A hinted deal that takes the focused card away moves the focus where
+    // the first key would; one that leaves it moves nothing.
+    QTest::newRow("hint takes the focused card")
+        << "Tab Down Right*2 hint:3" << 1 << -1 << hinted << true << false;
+    QTest::newRow("hint takes a clicked card")
+        << "click:6 hint:3" << 1 << -1 << hinted << false << false;
+    QTest::newRow("hint leaves the focused card")
+        << "Tab Right hint:3" << 1 << -1 << hinted << true << false;
+    QTest::newRow("hint leaves a slot focused")
+        << "Tab Right*5 hint:3" << 17 << -1 << hinted << true << false;
 
     QTest::newRow("Space selects") << "Tab Space" << 0 << 0 << empty << true << false;
     QTest::newRow("Return selects") << "Tab Right Return" << 1 << 1 << empty << true << false;
