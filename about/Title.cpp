@@ -33,12 +33,13 @@ QColor boxColour()
 
 } // namespace
 
-TTitle::TTitle(QWidget* parent, const QRect& bounds) : QWidget(parent)
+TTitle::TTitle(QWidget* parent, const QRect& bounds) : QLabel(parent)
 {
     setGeometry(bounds);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoMousePropagation);
     setMouseTracking(true);
+    setFocusPolicy(Qt::TabFocus);
     const qreal dpr = qApp->devicePixelRatio();
     m_picture = QImage(bounds.size() * dpr, QImage::Format_RGB32);
     m_picture.setDevicePixelRatio(dpr);
@@ -87,7 +88,7 @@ void TTitle::paintEvent(QPaintEvent* event)
 
 void TTitle::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
+    QLabel::showEvent(event);
     // The toolkit keeps a copy of the window and puts that back when it is
     // uncovered, with no repaint; only the window's expose events tell.
     QWindow* window = this->window()->windowHandle();
@@ -112,5 +113,5 @@ bool TTitle::eventFilter(QObject* watched, QEvent* event)
         if (!wiped.isEmpty())
             wipe(wiped);
     }
-    return QWidget::eventFilter(watched, event);
+    return QLabel::eventFilter(watched, event);
 }

@@ -3,10 +3,10 @@
 
 #include <QColor>
 #include <QImage>
+#include <QLabel>
 #include <QPointer>
 #include <QRegion>
 #include <QString>
-#include <QWidget>
 #include <vector>
 
 // The About dialog's title: two lines drawn letter by letter, each letter of
@@ -16,8 +16,10 @@
 // there. A frame stays until the window system next has the area repainted
 // (the window shown, or the area uncovered); the area then shows the box's
 // plain green until the next frame, as drawing straight on the screen would.
-// The box takes its own mouse movements, like any control.
-class TTitle : public QWidget
+// The box takes its own mouse movements, like any control. It is a label
+// whose text is never drawn, so that assistive technologies read the title
+// as text; Tab reaches it, and so it has the focus as the dialog opens.
+class TTitle : public QLabel
 {
     Q_OBJECT
 

@@ -141,13 +141,16 @@ TAboutForm::TAboutForm(std::int32_t& titleColour) : m_titleColour(titleColour)
 
     PaintBox1 = new TTitle(Panel1, boxRect(layout::AboutTitleArea));
     // Drawn letter by letter in cycling colours; read as one line.
-    PaintBox1->setAccessibleName((TitleWord1 + TitleWord2).simplified());
+    PaintBox1->setText((TitleWord1 + TitleWord2).simplified());
 
     LabelVer = yellowLabel(Panel1, layout::AboutVersion, boldFace(LabelFace, 12), Qt::AlignCenter);
     LabelVer->setAutoFillBackground(true);
     QPalette versionPal = LabelVer->palette();
     versionPal.setColor(QPalette::Window, colourOf(palette::Green));
     LabelVer->setPalette(versionPal);
+    // Read by Tab after the title, as is the credit; a label draws no mark
+    // for the focus.
+    LabelVer->setFocusPolicy(Qt::TabFocus);
 
     AuthorLabel = yellowLabel(Panel1, layout::AboutCredit, boldFace(CreditFace, 11),
                               Qt::AlignHCenter | Qt::AlignTop);
@@ -156,6 +159,7 @@ TAboutForm::TAboutForm(std::int32_t& titleColour) : m_titleColour(titleColour)
     // Told to assistive technologies from the start; shown as a tool tip
     // only once the pointer has been over the bare panel.
     AuthorLabel->setAccessibleDescription(CreditHint);
+    AuthorLabel->setFocusPolicy(Qt::TabFocus);
     AuthorLabel->setMouseTracking(true);
     AuthorLabel->installEventFilter(this);
 

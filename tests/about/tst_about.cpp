@@ -11,6 +11,8 @@
 #include "tests/support/QuietOffscreen.h"
 #include "tools/VersionBlockWriter.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
@@ -140,6 +142,7 @@ private slots:
     void keysCloseItAsTheCloseBoxDoes_data();
     void keysCloseItAsTheCloseBoxDoes();
     void uncoveredTitleIsPlainGreen();
+    void readByTabFromTheTitle();
 
     void creditLabelPointer_data();
     void creditLabelPointer();
@@ -468,6 +471,38 @@ void TestAbout::uncoveredTitleIsPlainGreen()
     const QImage after = shown(box);
     QVERIFY(onlyColour(after, QRect(0, 0, 100, 60), green));
     QVERIFY(!onlyColour(after, QRect(100, 0, 110, 60), green));
+}
+
+void TestAbout::readByTabFromTheTitle()
+{
+    auto dialog = newDialog();
+    dialog->Timer1->stop();
+    dialog->LabelVer->setText(QStringLiteral("Версия 1.1.0.7"));
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    // What a screen reader is told of the focus: text, read as it is shown.
+    const auto focus = [] {
+        QAccessibleInterface* focused =
+            QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+        if (!focused || focused->role() != QAccessible::StaticText || !focused->state().focused)
+            return QStringLiteral("(not focused text)");
+        return focused->text(QAccessible::Name);
+    };
+    const QString title = QStringLiteral("БРЕЗАЛЬНЫЙ ТОРВИЛЬ");
+    const QString credit = dialog->AuthorLabel->text();
+    QStringList heard{focus()};
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::NoModifier, Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+        heard << focus();
+    }
+    QCOMPARE(heard, QStringList({title, "Версия 1.1.0.7", credit, title, credit}));
+    // A mouse press moves no focus, so nothing a mouse player sees changes.
+    QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {},
+                      centreIn(dialog->LabelVer, dialog.get()));
+    QCOMPARE(QApplication::focusWidget(), dialog->AuthorLabel);
+    QTest::keyClick(dialog->AuthorLabel, Qt::Key_Escape);
+    QVERIFY(!dialog->isVisible());
 }
 
 void TestAbout::creditLabelPointer_data()

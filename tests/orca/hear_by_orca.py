@@ -259,5 +259,59 @@ def main():
     return 0
 
 
+def wait_for_all(speech, phrases, what, process):
+    """Waits until what was said since the last match or mark holds the
+    phrases in this order, on one line or on several, and returns those
+    lines."""
+    deadline = time.monotonic() + TIMEOUT
+    while True:
+        speech._read()
+        said = speech.lines[speech.seen:]
+        text = "\n".join(said)
+        at = 0
+        for phrase in phrases:
+            at = text.find(phrase, at)
+            if at < 0:
+                break
+            at += len(phrase)
+        else:
+            speech.seen = len(speech.lines)
+            return said
+        if process.poll() is not None:
+            raise Failure(f"the game ended while waiting for {what}")
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out waiting for {what}")
+        time.sleep(0.05)
+
+
+def hear_about(game, speech, say):
+    """Opens the About dialog from the menu by keys and checks that its
+    credit and title are read as it opens and the version, credit and title
+    by Tab; closes it with Escape.
+    Starts and ends with the main window focused and no menu open."""
+    speech.mark()
+    xdotool("key", "alt")
+    say("Alt", speech.wait_for("Игра", "the menu bar", game))
+    xdotool("key", "Right")
+    say("Right", speech.wait_for("Справка", "the help menu", game))
+    xdotool("key", "Down")
+    say("Down", speech.wait_for("Правила игры", "the rules command", game))
+    xdotool("key", "Down")
+    say("Down", speech.wait_for("О пасьянсе", "the about command", game))
+    xdotool("key", "Return")
+    # The credit with the dialog, then the title, which has the focus.
+    said = wait_for_all(speech, ["О пасьянсе", "Разработчики пасьянса", "БРЕЗАЛЬНЫЙ ТОРВИЛЬ"],
+                        "the About dialog's credit and title", game)
+    say("Return", " | ".join(said))
+    wait_until(lambda: shown_windows() >= 2, "the About dialog to be shown", game)
+    # Tab goes round the three and back to the title.
+    for phrase in ["Версия", "Разработчики пасьянса", "БРЕЗАЛЬНЫЙ ТОРВИЛЬ"]:
+        xdotool("key", "Tab")
+        say("Tab", speech.wait_for(phrase, f"{phrase!r} by Tab", game))
+    xdotool("key", "Escape")
+    # The reader says nothing of the main window coming back.
+    wait_until(lambda: shown_windows() == 1, "the About dialog to close", game)
+
+
 if __name__ == "__main__":
     sys.exit(main())
