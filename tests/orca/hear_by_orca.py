@@ -158,7 +158,14 @@ def play(game, speech, transcript):
 
     transcript.append(("(start)", [speech.wait_for(TITLE, "the window title", game)]))
 
-    key("alt", "Игра", "the menu bar on the first Alt")
+    # The first Alt after start-up enters the menus: the About dialog is
+    # reached through them.
+    hear_about(game, speech, lambda key, line: transcript.append((key, [line])))
+    # Without a window manager nobody gives the main window the keyboard back.
+    window = xdotool("search", "--onlyvisible", "--name", TITLE)[0]
+    xdotool("windowfocus", "--sync", window)
+
+    key("alt", "Игра", "the menu bar")
     line = key("Down", "Новая игра", "the first menu command")
     if "F2" not in line:
         raise Failure(f"the command was said without its shortcut: {line!r}")
@@ -170,6 +177,8 @@ def play(game, speech, transcript):
         raise Failure(f"the command was said without its shortcut: {line!r}")
     xdotool("key", "Escape", "Escape")
     wait_until(lambda: shown_windows() == 1, "the menu to close", game)
+    transcript.append(("Escape x2", []))
+
 
     board = Board()
     home_code = {home_cell(code): code for code in range(16)}
@@ -204,6 +213,7 @@ def play(game, speech, transcript):
         "the rules read out")
     # Nothing is said as they go: the next key's answer shows they have.
     xdotool("key", "Escape")
+    transcript.append(("Escape", []))
 
     for slot in range(17, 32):
         put(home_cell(solution_card(slot)), slot, "Нарушений нет.")
@@ -246,7 +256,10 @@ def main():
                 process.kill()
                 process.wait()
     for key, lines in transcript:
-        print(f"{key:10} {' | '.join(lines)}")
+        # The reader's echo of each key is left out.
+        said = [line.removeprefix("SPEECH OUTPUT: ") for line in lines
+                if "'established'" not in line]
+        print(f"{key:10} {' | '.join(said) or '(nothing)'}")
     # The toolkit waits a tenth of a second for the reader to pass on each key
     # and says so when it waits in vain, and again if the answer comes later;
     # the key goes on as usual.
