@@ -160,7 +160,7 @@ def play(game, speech, transcript):
 
     # The first Alt after start-up enters the menus: the About dialog is
     # reached through them.
-    hear_about(game, speech, lambda key, line: transcript.append((key, [line])))
+    hear_about(game, speech, lambda key, line: transcript.append((key, line.split(" | "))))
     # Without a window manager nobody gives the main window the keyboard back.
     window = xdotool("search", "--onlyvisible", "--name", TITLE)[0]
     xdotool("windowfocus", "--sync", window)
