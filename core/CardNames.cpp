@@ -73,8 +73,9 @@ std::string CheckSentence(const std::vector<ConflictPair>& pairs, const GridCode
 
 std::string UndoSentence(CardCode card, CellIndex slot)
 {
-    return "Ход отменён: " + CardName(card) + " вернулся с места " + where(slot) +
-           " на левое поле.";
+    // Worded so that a queen reads as well as a king.
+    return "Ход отменён: " + CardName(card) + " снова на левом поле, место " + where(slot) +
+           " свободно.";
 }
 
 std::string HintSentence(const std::array<Hint, 3>& hints)
