@@ -142,5 +142,8 @@ void TCard::describe(bool selectionChanged)
                                                 : QAccessible::SelectionRemove);
         QAccessible::updateAccessibility(&event);
     }
-    setAccessibleName(AccessibleName());
+    // Only a change is told: a new game moves every cell, and a screen reader
+    // flooded with events drops what the game says with them.
+    if (const QString name = AccessibleName(); name != accessibleName())
+        setAccessibleName(name);
 }

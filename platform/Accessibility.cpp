@@ -220,8 +220,11 @@ void SetNotification(QWidget* widget, const QString& name, const QString& descri
     InstallAccessibility();
     widget->setProperty(NotificationProperty, true);
     const bool wasShown = !widget->accessibleName().isEmpty();
-    widget->setAccessibleDescription(description);
-    widget->setAccessibleName(name);
+    // Each setting is an event, told whether or not anything changed.
+    if (description != widget->accessibleDescription())
+        widget->setAccessibleDescription(description);
+    if (name != widget->accessibleName())
+        widget->setAccessibleName(name);
     const bool shown = !name.isEmpty();
     if (shown != wasShown) {
         QAccessibleEvent event(widget, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);

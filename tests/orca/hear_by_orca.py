@@ -3,8 +3,8 @@
 bus and checks what it says: the window title at the start, the menu bar on
 the first Alt and a command with its shortcut, then a whole game played
 from the keyboard: the focused cells, a selection, a placement and its
-check, a clash with both its cards, an undo, the rules read out, and the
-win. Prints each key and what was said.
+check, a clash with both its cards, an undo, the rules read out, the win,
+a new game and a hinted deal. Prints each key and what was said.
 
 usage: hear_by_orca.py <game program>
 Set PASYANS_ORCA_DEBUG to a file name for the reader's own debug log.
@@ -219,6 +219,15 @@ def play(game, speech, transcript):
         put(home_cell(solution_card(slot)), slot, "Нарушений нет.")
     then("ПАСЬЯНС РАЗЛОЖЕН", "the win")
 
+    # A new game, then a hinted deal from the menu, during the fireworks.
+    key("F2", "Новая игра.", "the new game")
+    key("alt", "Игра", "the menu bar")
+    key("Down", "Новая игра", "the first menu command")
+    key("Down", "Раздать с подсказкой", "the hinted deal")
+    line = key("Return", "Раздача с подсказкой:", "the hinted deal said")
+    if line.count("ряд") != 3:
+        raise Failure(f"the hinted deal did not name three cards: {line!r}")
+
 
 def main():
     game_path = sys.argv[1]
@@ -247,8 +256,9 @@ def main():
         print("== Said:")
         print("\n".join(speech.lines))
         for name in ["game.log", "orca.log"]:
-            print(f"== {name}:")
-            print(open(os.path.join(work, name)).read())
+            if os.path.exists(os.path.join(work, name)):
+                print(f"== {name}:")
+                print(open(os.path.join(work, name)).read())
         return 1
     finally:
         for process in [game, orca]:
