@@ -49,18 +49,14 @@ class Speech:
     def wait_for(self, phrase, what, process):
         """Waits for a line said since the last match or mark that holds
         phrase, and returns it."""
-        deadline = time.monotonic() + TIMEOUT
-        while True:
+        def found():
             self._read()
             for index in range(self.seen, len(self.lines)):
                 if phrase in self.lines[index]:
                     self.seen = index + 1
                     return self.lines[index]
-            if process.poll() is not None:
-                raise Failure(f"the game ended while waiting for {what}")
-            if time.monotonic() > deadline:
-                raise Failure(f"timed out waiting for {what}")
-            time.sleep(0.05)
+            return None
+        return wait_until(found, what, process)
 
 
 RANKS = ["Туз", "Король", "Дама", "Валет"]
@@ -117,8 +113,12 @@ def shown_windows():
 
 
 def wait_until(condition, what, process):
+    """Waits until condition() gives a true value and returns it."""
     deadline = time.monotonic() + TIMEOUT
-    while not condition():
+    while True:
+        value = condition()
+        if value:
+            return value
         if process.poll() is not None:
             raise Failure(f"the game ended while waiting for {what}")
         if time.monotonic() > deadline:
@@ -286,8 +286,7 @@ def wait_for_all(speech, phrases, what, process):
     """Waits until what was said since the last match or mark holds the
     phrases in this order, on one line or on several, and returns those
     lines."""
-    deadline = time.monotonic() + TIMEOUT
-    while True:
+    def found():
         speech._read()
         said = speech.lines[speech.seen:]
         text = "\n".join(said)
@@ -295,16 +294,11 @@ def wait_for_all(speech, phrases, what, process):
         for phrase in phrases:
             at = text.find(phrase, at)
             if at < 0:
-                break
+                return None
             at += len(phrase)
-        else:
-            speech.seen = len(speech.lines)
-            return said
-        if process.poll() is not None:
-            raise Failure(f"the game ended while waiting for {what}")
-        if time.monotonic() > deadline:
-            raise Failure(f"timed out waiting for {what}")
-        time.sleep(0.05)
+        speech.seen = len(speech.lines)
+        return said
+    return wait_until(found, what, process)
 
 
 def hear_about(game, speech, say):
