@@ -161,20 +161,39 @@ private slots:
     void endsWithExitCodeZero_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::newRow("F10") << "F10";
-        QTest::newRow("Shift+F10") << "Shift+F10";
-        QTest::newRow("close box") << "close";
-        QTest::newRow("Exit in the Game menu") << "menu";
+        QTest::addColumn<bool>("duringFlashes");
+        QTest::newRow("F10") << "F10" << false;
+        QTest::newRow("Shift+F10") << "Shift+F10" << false;
+        QTest::newRow("close box") << "close" << false;
+        QTest::newRow("Exit in the Game menu") << "menu" << false;
+        QTest::newRow("F10 during the flashes") << "F10" << true;
+        QTest::newRow("close box during the flashes") << "close" << true;
     }
     void endsWithExitCodeZero()
     {
         QFETCH(QString, how);
+        QFETCH(bool, duringFlashes);
         Running game;
         QVERIFY(game.start());
         QVERIFY(!game.waitForBoard().isNull());
         const QRect window = WindowRect(game.window);
         // Keyboard focus follows the pointer on a bare X server.
         MoveTo(window.center());
+        if (duringFlashes) {
+            const QPoint client(window.x(), window.bottom() + 1 - ClientHeight);
+            const auto cell = [&](int left, int top) { return client + QPoint(left, top); };
+            // The ace of clubs, then the king of clubs beside it: one pair.
+            Click(cell(25, 55));
+            Click(cell(266, 55));
+            Click(cell(25, 55 + 111));
+            Click(cell(352, 55));
+            const QRect pair(cell(256, 15), QSize(157, 96));
+            QVERIFY(WaitFor([&] {
+                const QImage shot = Grab(pair);
+                return shot.copy(0, 0, 71, 96) == Inverted(picture(0)) ||
+                       shot.copy(86, 0, 71, 96) == Inverted(picture(1));
+            }));
+        }
         if (how == "F10") {
             Key(XK_F10);
         } else if (how == "Shift+F10") {

@@ -9,6 +9,7 @@
 #include "XDisplay.h"
 #include "core/CardModel.h"
 #include "core/Random.h"
+#include "about/Unit2.h"
 #include "core/Sleep.h"
 
 #include <QApplication>
@@ -22,6 +23,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+
+#include <functional>
 
 #include <X11/keysym.h>
 
@@ -65,6 +69,9 @@ class TestGame : public QObject
 
     std::unique_ptr<GameFixture> game;
     QList<std::uint32_t> sleeps;
+    // Runs at each flash step, with the step's number from 1, once the
+    // screen shows it and before its pause.
+    std::function<void(int)> atFlashStep;
 
     TForm1& form() { return *game->form; }
 
@@ -94,7 +101,12 @@ private slots:
     {
         sleeps.clear();
         // Flashes are counted, not waited for, unless a test watches them.
-        SetSleepHook([this](std::uint32_t ms) { sleeps << ms; });
+        atFlashStep = {};
+        SetSleepHook([this](std::uint32_t ms) {
+            sleeps << ms;
+            if (atFlashStep)
+                atFlashStep(int(sleeps.size()));
+        });
         game = std::make_unique<GameFixture>();
         // Park the pointer where nothing takes it.
         MoveTo(game->ClientToGlobal(QPoint(220, 450)));
@@ -104,6 +116,11 @@ private slots:
         game.reset();
         SetSleepHook({});
         SetRandomSource({});
+    }
+
+    bool checkOver()
+    {
+        return WaitFor([] { return !Form1->Model.CheckInProgress(); });
     }
 
     void startsDealtWithAnEmptyGrid()
@@ -364,33 +381,151 @@ private slots:
         QCOMPARE(Form1->Model.ConflictCount(), 1);
     }
 
+    void inputDuringTheFlashesIsTurnedAway_data()
+    {
+        QTest::addColumn<QString>("input");
+        for (const char* input : {"click", "Space", "Return", "F2", "Delete", "hinted deal"})
+            QTest::newRow(input) << input;
+    }
     void inputDuringTheFlashesIsTurnedAway()
     {
+        QFETCH(QString, input);
         game->Place(0, 16);
-        bool sent = false;
-        SetSleepHook([&](std::uint32_t ms) {
-            sleeps << ms;
-            if (sent)
+        int sentAt = 0;
+        atFlashStep = [&](int step) {
+            if (sentAt)
                 return;
-            sent = true;
-            // Delivered by the next pump, inside the check.
-            MoveTo(game->CellPoint(15));
-            Press(Left);
-            Release(Left);
-            Key(XK_F2);
-            Key(XK_Delete);
-        });
+            sentAt = step;
+            // Handled before the step's pause ends, inside the check.
+            if (input == "click") {
+                Click(game->CellPoint(15));
+            } else if (input == "Space" || input == "Return") {
+                Form1->Board[15]->setFocus();
+                Key(input == "Space" ? XK_space : XK_Return);
+            } else if (input == "F2") {
+                Key(XK_F2);
+            } else if (input == "Delete") {
+                Key(XK_Delete);
+            } else {
+                form().Prompt->trigger();
+            }
+        };
         game->Place(4, 17);
-        QVERIFY(sent);
+        QVERIFY(checkOver());
+        QCOMPARE(sentAt, 1);
+        QCOMPARE(sleeps.size(), 4);
         QCOMPARE(Form1->Model.SelectedCell(), -1);
         QCOMPARE(int(Form1->Board[16]->Code()), 0);
         QCOMPARE(int(Form1->Board[17]->Code()), 1);
+        QCOMPARE(int(Form1->Board[15]->Code()), int(InitialDeal[15]));
         QVERIFY(form().Cancel_Move->isEnabled());
         QCOMPARE(shotCell(16), StripPicture(0));
         QCOMPARE(shotCell(17), StripPicture(1));
+        QVERIFY(!form().FocusMarkShown());
         // Once the check is over, clicks work again.
         Click(game->CellPoint(15));
         QCOMPARE(Form1->Model.SelectedCell(), 15);
+    }
+
+    void aClickInTheLastPauseIsPlayedAfterTheCheck()
+    {
+        game->Place(0, 16);
+        atFlashStep = [&](int step) {
+            if (step != 4)
+                return;
+            // Sent, not waited for: it arrives as the last pause runs.
+            raw::Move(game->CellPoint(15));
+            raw::Button(Left, true);
+            raw::Button(Left, false);
+        };
+        game->Place(4, 17);
+        QVERIFY(WaitFor([] { return Form1->Model.SelectedCell() == 15; }));
+        QCOMPARE(sleeps.size(), 4);
+        QVERIFY(!Form1->Model.CheckInProgress());
+    }
+
+    void rulesOpenBetweenTwoSteps()
+    {
+        game->Place(0, 16);
+        atFlashStep = [&](int step) {
+            if (step == 1)
+                QTimer::singleShot(0, form().Rules, &QAction::trigger);
+        };
+        game->Place(4, 17);
+        QVERIFY(checkOver());
+        QCOMPARE(sleeps.size(), 4);
+        QVERIFY(form().Image1->isVisible());
+        QVERIFY(!form().Game->menuAction()->isEnabled());
+        const QImage rules = form().Image1->Picture().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(WaitFor([&] { return shotClient() == rules.copy(0, 0, 602, 459); }));
+        Click(game->CellPoint(3));
+        QVERIFY(!form().Image1->isVisible());
+        QCOMPARE(shotCell(16), StripPicture(0));
+        QCOMPARE(shotCell(17), StripPicture(1));
+    }
+
+    // The About dialog opened between two steps holds the check: no step is
+    // shown while it is open, and what follows the check comes once it has
+    // closed.
+    void aboutOpenBetweenTwoStepsHoldsTheCheck_data()
+    {
+        QTest::addColumn<bool>("restart");
+        QTest::newRow("message") << false;
+        QTest::newRow("restart") << true;
+    }
+    void aboutOpenBetweenTwoStepsHoldsTheCheck()
+    {
+        QFETCH(bool, restart);
+        BoxAnswerer answerer;
+        game->Place(0, 16); // A clubs
+        if (restart) {
+            game->Place(2, 18); // A hearts
+            game->Place(5, 28); // K spades
+            game->Place(1, 24); // A spades: three pairs
+        } else {
+            game->Place(4, 17); // K clubs: one pair
+        }
+        sleeps.clear();
+        int stepsWhileOpen = -1;
+        bool stillHeld = false;
+        int boxesBeforeClose = -1;
+        atFlashStep = [&](int step) {
+            if (step == 2)
+                QTimer::singleShot(0, form().Authors, &QAction::trigger);
+        };
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&] {
+            if (!AboutForm || !AboutForm->isVisible() || !AboutForm->windowHandle() ||
+                !AboutForm->windowHandle()->isExposed())
+                return;
+            closer.stop();
+            // The player reads the dialog for longer than several steps
+            // would take.
+            const int steps = int(sleeps.size());
+            Settle(4 * timing::FlashStep);
+            stepsWhileOpen = int(sleeps.size()) == steps ? steps : -1;
+            stillHeld = Form1->Model.CheckInProgress();
+            boxesBeforeClose = int(answerer.captions.size());
+            CloseWindow(AboutForm->winId());
+        });
+        closer.start(5);
+        if (restart)
+            game->Place(3, 20); // A diamonds: four pairs
+        else
+            game->Place(8, 18); // Q clubs: two pairs
+        QVERIFY(WaitFor([&] { return !Form1->Model.CheckInProgress() && !closer.isActive(); }));
+        QCOMPARE(stepsWhileOpen, 2);
+        QVERIFY(stillHeld);
+        QCOMPARE(boxesBeforeClose, 0);
+        QCOMPARE(sleeps.size(), restart ? 16 : 8);
+        if (restart) {
+            QVERIFY(WaitFor([&] { return atStart(); }));
+            QVERIFY(answerer.captions.isEmpty());
+        } else {
+            QVERIFY(WaitFor([&] { return !answerer.captions.isEmpty(); }));
+            QCOMPARE(answerer.captions, QStringList{"Ошибка!"});
+            QCOMPARE(int(Form1->Board[18]->Code()), 2);
+        }
     }
 };
 
