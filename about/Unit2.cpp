@@ -6,10 +6,11 @@
 #include "core/Palette.h"
 #include "core/TitleColours.h"
 #include "core/VersionCaption.h"
-#include "platform/Application.h"
 #include "platform/Pictures.h"
+#include "platform/Types.h"
 #include "platform/WindowFrame.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,11 +34,6 @@ const QString CreditFace = QStringLiteral("MS Sans Serif");
 const QString CreditText = QStringLiteral("Разработчики пасьянса "
                                           "—\u00A0Москва,\u00A02026\u00A0—");
 const QString CreditHint = QStringLiteral("mail to: pasyans@example.org");
-
-QRect boxRect(const Box& b)
-{
-    return QRect(b.Left, b.Top, b.Width, b.Height);
-}
 
 QColor colourOf(Colour c)
 {
@@ -70,7 +66,7 @@ void setTextColour(QLabel* label, Colour colour)
 QLabel* yellowLabel(QWidget* parent, const Box& bounds, const QFont& font, Qt::Alignment alignment)
 {
     auto* label = new QLabel(parent);
-    label->setGeometry(boxRect(bounds));
+    label->setGeometry(ToQRect(bounds));
     label->setAttribute(Qt::WA_NoMousePropagation);
     label->setFont(font);
     label->setAlignment(alignment);
@@ -121,11 +117,11 @@ TAboutForm::TAboutForm(std::int32_t& titleColour) : m_titleColour(titleColour)
     setFixedSize(layout::AboutClientWidth, layout::AboutClientHeight);
 
     Panel1 = new SunkenPanel(this);
-    Panel1->setGeometry(boxRect(layout::AboutPanel));
+    Panel1->setGeometry(ToQRect(layout::AboutPanel));
     Panel1->installEventFilter(this);
 
     Image1 = new QLabel(Panel1);
-    Image1->setGeometry(boxRect(layout::AboutEmblem));
+    Image1->setGeometry(ToQRect(layout::AboutEmblem));
     Image1->setAttribute(Qt::WA_NoMousePropagation);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setPixmap(QPixmap::fromImage(
@@ -139,7 +135,7 @@ TAboutForm::TAboutForm(std::int32_t& titleColour) : m_titleColour(titleColour)
     // As tall as its text at its width.
     QuarnLabel->resize(QuarnLabel->width(), QuarnLabel->heightForWidth(QuarnLabel->width()));
 
-    PaintBox1 = new TTitle(Panel1, boxRect(layout::AboutTitleArea));
+    PaintBox1 = new TTitle(Panel1, ToQRect(layout::AboutTitleArea));
     // Drawn letter by letter in cycling colours; read as one line.
     PaintBox1->setText((TitleWord1 + TitleWord2).simplified());
 
@@ -169,8 +165,8 @@ TAboutForm::TAboutForm(std::int32_t& titleColour) : m_titleColour(titleColour)
     connect(Timer1, &QTimer::timeout, this, &TAboutForm::Timer1Timer);
     Timer1->start();
 
-    // Construction proper: the version is read anew for every dialog.
-    const QByteArray exe = QFile::encodeName(Application ? Application->ExeName() : QString());
+    // The version is read anew for every dialog.
+    const QByteArray exe = QFile::encodeName(QCoreApplication::applicationFilePath());
     LabelVer->setText(QString::fromStdString(VersionCaption(exe.toStdString())));
 }
 
@@ -182,7 +178,7 @@ TAboutForm::~TAboutForm()
 
 void TAboutForm::FormClose()
 {
-    // Hidden, not destroyed: the application keeps the dialog until it ends.
+    // The title stops changing as the dialog goes.
     Timer1->stop();
 }
 
@@ -235,30 +231,26 @@ bool TAboutForm::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void ShowAboutDialog(const QRect& over, std::int32_t& titleColour)
+void ShowAboutDialog(QWidget* owner, const QRect& over, std::int32_t& titleColour)
 {
-    auto owned = std::make_unique<TAboutForm>(titleColour);
-    TAboutForm* dialog = owned.get();
-    AboutForm = dialog;
-    // Closed dialogs are only hidden; the application destroys them all at
-    // its end.
-    Application->Own(std::move(owned));
+    TAboutForm dialog(titleColour);
+    AboutForm = &dialog;
     // Over the middle of the window, in outer sizes, each half truncated on
     // its own; not kept on the screen.
-    dialog->Frame->Expect();
-    const QSize outer = dialog->size().grownBy(dialog->Frame->Margins());
-    dialog->Frame->MoveTo(QPoint(over.left() + over.width() / 2 - outer.width() / 2,
-                                 over.top() + over.height() / 2 - outer.height() / 2));
+    dialog.Frame->Expect();
+    const QSize outer = dialog.size().grownBy(dialog.Frame->Margins());
+    dialog.Frame->MoveTo(QPoint(over.left() + over.width() / 2 - outer.width() / 2,
+                                over.top() + over.height() / 2 - outer.height() / 2));
     // Owned by the main window, so that the window system keeps it above that
     // window; on Wayland it is also what places the dialog over its owner.
-    if (QWidget* main = Application->MainForm()) {
+    if (owner) {
         // And it shows its owner's icon.
-        if (!dialog->testAttribute(Qt::WA_SetWindowIcon))
-            dialog->setWindowIcon(main->windowIcon());
-        if (main->windowHandle()) {
-            dialog->winId();
-            dialog->windowHandle()->setTransientParent(main->windowHandle());
+        if (!dialog.testAttribute(Qt::WA_SetWindowIcon))
+            dialog.setWindowIcon(owner->windowIcon());
+        if (owner->windowHandle()) {
+            dialog.winId();
+            dialog.windowHandle()->setTransientParent(owner->windowHandle());
         }
     }
-    dialog->exec();
+    dialog.exec();
 }

@@ -7,6 +7,7 @@
 
 class QLabel;
 class QRect;
+class QWidget;
 class QTimer;
 class TTitle;
 class TWindowFrame;
@@ -19,8 +20,7 @@ class TAboutForm : public QDialog
 
 public:
     // titleColour: the title's base colour, which runs on from dialog to
-    // dialog; the dialog advances it at every frame. The command that opens
-    // the dialog hands it over to the application once built.
+    // dialog; the dialog advances it at every frame.
     explicit TAboutForm(std::int32_t& titleColour);
     ~TAboutForm() override;
 
@@ -54,13 +54,12 @@ private:
     std::int32_t& m_titleColour;
 };
 
-// The newest dialog, or nullptr before the first or after the application
-// has destroyed it.
+// The dialog open now, or nullptr.
 extern TAboutForm* AboutForm;
 
 inline const QString AboutCaption = QStringLiteral("О пасьянсе");
 
-// Opens a new About dialog over the middle of the rectangle over (a window's
-// outer one, frame included), by outer sizes, and returns when the player
-// has closed it. The application keeps the dialog.
-void ShowAboutDialog(const QRect& over, std::int32_t& titleColour);
+// Opens a new About dialog, owned by owner, over the middle of the rectangle
+// over (a window's outer one, frame included), by outer sizes, and returns
+// when the player has closed it.
+void ShowAboutDialog(QWidget* owner, const QRect& over, std::int32_t& titleColour);

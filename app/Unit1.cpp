@@ -2,19 +2,17 @@
 #include "app/Unit1.h"
 
 #include "about/Unit2.h"
+#include "board/AccessibleBoard.h"
 #include "board/Card.h"
+#include "board/FlashSequence.h"
 #include "board/FocusMark.h"
-#include "board/PlacementCheck.h"
 #include "board/RulesPicture.h"
 #include "celebration/Banner.h"
 #include "celebration/Fireworks.h"
 #include "core/CardNames.h"
 #include "core/Random.h"
 #include "platform/Accessibility.h"
-#include "platform/Application.h"
-#include "platform/Dialogs.h"
 #include "platform/Pictures.h"
-#include "platform/TimerWait.h"
 
 #include <QAction>
 #include <QChildEvent>
@@ -24,6 +22,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWindow>
 
@@ -98,14 +97,14 @@ MouseButton modelButton(Qt::MouseButton button)
 
 } // namespace
 
-TForm1::TForm1(TApplication* owner, const QString& cardStrip)
+TForm1::TForm1(const QString& cardStrip)
 {
     Form1 = this;
-    owner->SetMainForm(this);
 
     // The window as laid out: caption, colour, fixed client area, menu tree.
     SetCaption(MainCaption);
-    owner->SetIcon(mainIcon());
+    // Passes to the windows it owns, its message boxes and dialogs.
+    setWindowIcon(mainIcon());
     SetColor(QColor::fromRgb(palette::Green.Argb()));
     SetClientSize(layout::ClientWidth, layout::ClientHeight);
 
@@ -153,15 +152,22 @@ TForm1::TForm1(TApplication* owner, const QString& cardStrip)
     // window manager will add.
     Victory.Configure(static_cast<float>(InnerHeight()));
     Randomize();
+    // Before any cell or the rules picture can be asked for its interface.
+    InstallBoardAccessibility();
     for (CellIndex i = 0; i < CellCount; ++i) {
-        auto* card = new TCard(Model.Code(i), i, ImageList1, *this);
-        card->MoveTo(Model.Position(i));
-        card->setParent(Client());
-        card->show();
+        auto* card = new TCard(i, ImageList1, Client());
         connect(card, &TCard::pressed, this, &TForm1::cardPressed);
         connect(card, &TCard::hovered, this, &TForm1::CardMouseMove);
+        connect(card, &TCard::codeShown, this, &TForm::RepaintNow);
+        connect(card, &TCard::pictureMissing, this, &TForm1::pictureMissing);
+        card->SetCode(Model.Code(i));
+        card->MoveTo(Model.Position(i));
+        card->show();
         Board[i] = card;
     }
+    Flashes = new TFlashSequence(this);
+    connect(Flashes, &TFlashSequence::stepShown, this, &TForm1::flashStepShown);
+    connect(Flashes, &TFlashSequence::finished, this, &TForm1::checkFinished);
 
     // What the player's moves lead to, said to a screen reader; it shows
     // nothing.
@@ -200,7 +206,16 @@ void TForm1::FormDestroy()
 
 void TForm1::ExitClick()
 {
-    Application->Terminate();
+    // The last window closed ends the program.
+    close();
+}
+
+void TForm1::pictureMissing()
+{
+    QMessageBox box(QMessageBox::NoIcon, MainCaption, QStringLiteral("CAN`T OPEN! BIG TROUBLE :0"),
+                    QMessageBox::Ok, this);
+    box.exec();
+    m_broken = true;
 }
 
 void TForm1::RulesClick()
@@ -273,7 +288,7 @@ void TForm1::FormKeyDown(QKeyEvent* event)
     if (playKey(*event))
         return;
     if (event->key() == Qt::Key_F10)
-        Application->Terminate();
+        ExitClick();
     if (event->key() == Qt::Key_F2)
         New_gameClick();
 }
@@ -311,10 +326,6 @@ void TForm1::CardMouseDown(CellIndex cell, Qt::MouseButton button)
     announceCell(press.Target,
                  QString::fromStdString(' ' + CheckSentence(press.Flashes, Model.Grid())));
     CheckPlacement(press);
-    if (press.Then == PressResult::Message)
-        MessageBoxA(this, RuleMessage, RuleCaption, MB_OK | MB_ICONERROR);
-    if (press.Then == PressResult::Restart)
-        New_gameClick();
 }
 
 void TForm1::cardPressed(CellIndex cell, Qt::MouseButton button)
@@ -503,22 +514,41 @@ void TForm1::PromptClick()
 
 void TForm1::CheckPlacement(const PressResult& placement)
 {
-    for (const ConflictPair& pair : placement.Flashes) {
-        FlashStepOn(*Board[pair.First]);
-        FlashStepOn(*Board[pair.First]);
-        FlashStepOn(*Board[pair.Second]);
-        FlashStepOn(*Board[pair.Second]);
-    }
-    if (placement.Flashes.empty())
+    m_placement = placement;
+    if (placement.Flashes.empty()) {
         CheckSolved();
+        checkFinished();
+        return;
+    }
+    std::vector<TCard*> board(Board.begin(), Board.end());
+    Flashes->Start(placement.Flashes, board);
+}
+
+void TForm1::flashStepShown(int step, int count)
+{
+    // With nothing to follow, the check is over once the last step is on the
+    // screen: input that comes during its pause is played.
+    if (step == count && m_placement.Then == PressResult::Nothing)
+        Model.EndCheck();
+}
+
+void TForm1::checkFinished()
+{
     Model.EndCheck();
+    if (m_placement.Then == PressResult::Message) {
+        QMessageBox box(QMessageBox::Critical, RuleCaption, RuleMessage, QMessageBox::Ok, this);
+        box.exec();
+    }
+    if (m_placement.Then == PressResult::Restart)
+        New_gameClick();
 }
 
 void TForm1::CheckSolved()
 {
-    if (!GridFull(Model.Grid()))
+    if (!m_placement.Solved)
         return;
-    KeepRunning(Timer1);
+    if (!Timer1->isActive())
+        Timer1->start();
     Cancel_Move->setEnabled(Model.UndoAvailable());
 }
 
@@ -540,8 +570,7 @@ void TForm1::Timer1Timer()
             window->installEventFilter(this);
         Help->menuAction()->setEnabled(false);
         PaintBox1->show();
-        KeepRunning(ShellTimer);
-        SetWait(ShellTimer, timing::FirstLaunchWait);
+        startShells(timing::FirstLaunchWait);
     }
 }
 
@@ -573,8 +602,9 @@ void TForm1::raiseCelebration()
 void TForm1::ShellTimerTimer()
 {
     const int wait = Victory.ShellTick();
-    KeepRunning(SalutTimer);
-    SetWait(ShellTimer, wait);
+    if (!SalutTimer->isActive())
+        SalutTimer->start();
+    startShells(wait);
 }
 
 void TForm1::SalutTimerTimer()
@@ -584,7 +614,20 @@ void TForm1::SalutTimerTimer()
     Victory.Step();
 }
 
+void TForm1::startShells(int wait)
+{
+    // A running timer keeps its beat: a new interval would start its wait
+    // afresh.
+    if (ShellTimer->interval() != wait)
+        ShellTimer->setInterval(wait);
+    if (!ShellTimer->isActive())
+        ShellTimer->start();
+}
+
 void TForm1::AuthorsClick()
 {
-    ShowAboutDialog(QRect(Left(), Top(), Width(), Height()), AboutTitleColour);
+    // The check waits for the player to close the dialog.
+    Flashes->Hold();
+    ShowAboutDialog(this, frameGeometry(), AboutTitleColour);
+    Flashes->Release();
 }

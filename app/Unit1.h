@@ -20,8 +20,8 @@
 #include <memory>
 
 class QKeyEvent;
-class TApplication;
 class TCard;
+class TFlashSequence;
 class TFocusMark;
 class TRulesPicture;
 
@@ -38,7 +38,7 @@ class TForm1 : public TForm
 public:
     // cardStrip: where the card pictures are read from; tests point it
     // elsewhere.
-    explicit TForm1(TApplication* owner, const QString& cardStrip = DefaultCardStrip);
+    explicit TForm1(const QString& cardStrip = DefaultCardStrip);
     ~TForm1() override;
 
     // Components, in the order the window declares them.
@@ -73,6 +73,11 @@ public:
     Celebration Victory;
     // The About title's base colour, carried from one dialog to the next.
     std::int32_t AboutTitleColour = TitleStartColour;
+    // The placement check's flashes.
+    TFlashSequence* Flashes;
+
+    // A cell had no picture for its card: the game cannot be played.
+    bool Broken() const { return m_broken; }
 
     void FormDestroy();
     // A key no menu command took.
@@ -89,7 +94,7 @@ public:
     void PromptClick();
 
     // The placement check, shown: the pairs flash, a clean full grid starts
-    // the banner.
+    // the banner; what the placement leads to follows once they have.
     void CheckPlacement(const PressResult& placement);
     void CheckSolved();
 
@@ -144,8 +149,16 @@ private:
     // The banner's last frame is on the window, to be wiped when the window
     // system next has the window repainted.
     bool m_lastBannerFrameShown = false;
+    bool m_broken = false;
+    // The placement whose check is shown.
+    PressResult m_placement;
+    void flashStepShown(int step, int count);
+    void checkFinished();
+    void pictureMissing();
     // Puts the celebration back above every other control of the client.
     void raiseCelebration();
+    // Runs the shell timer with the wait before its next shell.
+    void startShells(int wait);
 };
 
 extern TForm1* Form1;

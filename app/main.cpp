@@ -1,25 +1,29 @@
 // SPDX-License-Identifier: MIT
 #include "app/Unit1.h"
-#include "platform/Application.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QMessageBox>
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <memory>
 
 int main(int argc, char** argv)
 {
-    TApplication application(argc, argv);
+    QApplication application(argc, argv);
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Pasyans"));
     try {
-        application.SetTitle(MainCaption);
-        auto form = std::make_unique<TForm1>(&application);
-        application.Run();
+        TForm1 form;
+        // A board without its pictures has been said so; nothing is shown.
+        if (!form.Broken()) {
+            form.show();
+            QApplication::exec();
+        }
     } catch (const std::exception& error) {
-        application.ShowException(error);
+        QMessageBox box(QMessageBox::Critical, MainCaption, QString::fromUtf8(error.what()),
+                        QMessageBox::Ok);
+        box.exec();
     }
     // The game's windows are gone. Qt 6.4's Wayland client can hang for ever
     // as it disconnects: its reading thread may quit between the main thread

@@ -6,8 +6,8 @@
 // it at twice the density.
 #include "app/Unit1.h"
 #include "bench/RunBenchmarks.h"
-#include "platform/Application.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
@@ -38,9 +38,8 @@ BENCHMARK(BM_NewGame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char** argv)
 {
-    TApplication application(argc, argv);
-    application.SetTitle(MainCaption);
-    auto form = std::make_unique<TForm1>(&application);
+    QApplication application(argc, argv);
+    auto form = std::make_unique<TForm1>();
     form->show();
     // Dealt on an exposed, painted window only.
     QDeadlineTimer deadline(10'000);

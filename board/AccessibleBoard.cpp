@@ -84,7 +84,6 @@ QAccessibleInterface* makeInterface(const QString& className, QObject* object)
 
 void InstallBoardAccessibility()
 {
-    // Installed once: the toolkit keeps each factory once, for the life of
-    // the application object.
+    // Qt keeps each factory once, for the life of the application object.
     QAccessible::installFactory(&makeInterface);
 }

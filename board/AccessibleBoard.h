@@ -2,6 +2,6 @@
 #pragma once
 
 // Puts in place what assistive technologies are told about the board's own
-// widgets, the cells and the rules picture; safe to call again. Each widget
-// calls it before anything can ask for its accessible object.
+// widgets, the cells and the rules picture; called once, before any of them
+// exists, as an interface once made for an object stays.
 void InstallBoardAccessibility();

@@ -1,23 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "board/Card.h"
 
-#include "board/AccessibleBoard.h"
 #include "board/CardStrip.h"
-#include "platform/Application.h"
-#include "platform/Dialogs.h"
-#include "platform/Form.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
-TCard::TCard(CardCode code, CellIndex cell, const TCardStrip& strip, TForm& window)
-    : Cell(cell), m_strip(strip), m_window(window)
+TCard::TCard(CellIndex cell, const TCardStrip& strip, QWidget* parent)
+    : QWidget(parent), Cell(cell), m_strip(strip)
 {
     // Movements are reported with no button held too.
     setMouseTracking(true);
-    InstallBoardAccessibility();
-    SetCode(code);
+    m_hidden = ShowsNothing();
 }
 
 void TCard::SetCode(CardCode code)
@@ -27,14 +22,12 @@ void TCard::SetCode(CardCode code)
     } else if (const QImage picture = m_strip.Picture(code); !picture.isNull()) {
         setPicture(picture);
     } else {
-        ShowMessage(QStringLiteral("CAN`T OPEN! BIG TROUBLE :0"));
-        // The program ends once control is back in the loop; this call
-        // carries on as if the picture had been set.
-        Application->Terminate();
+        // The code is taken as if the picture had been set.
+        emit pictureMissing(Cell);
     }
     m_code = code;
     describe();
-    m_window.RepaintNow();
+    emit codeShown(Cell);
 }
 
 void TCard::setPicture(const QImage& picture)

@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QWidget>
 
-class TForm;
 class TCardStrip;
 
 // One cell of the board: shows the picture of a card code from the card
@@ -20,13 +19,12 @@ class TCard : public QWidget
     Q_OBJECT
 
 public:
-    // strip: where the pictures come from; window: the window repainted
-    // whenever the cell changes what it shows.
-    TCard(CardCode code, CellIndex cell, const TCardStrip& strip, TForm& window);
+    // Starts blank; strip: where the pictures come from.
+    TCard(CellIndex cell, const TCardStrip& strip, QWidget* parent = nullptr);
 
     const CellIndex Cell;
 
-    // Shows the picture of code and repaints the whole window at once.
+    // Shows the picture of code, and says so.
     void SetCode(CardCode code);
     CardCode Code() const { return m_code; }
     CellPosition Position() const { return {x(), y()}; }
@@ -59,6 +57,12 @@ public:
 signals:
     void pressed(CellIndex cell, Qt::MouseButton button);
     void hovered(CellIndex cell);
+    // SetCode gave the cell a new code, whose picture is to be on the screen
+    // before the caller goes on.
+    void codeShown(CellIndex cell);
+    // The card strip has no picture for a code; the cell shows what it
+    // showed before.
+    void pictureMissing(CellIndex cell);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -70,7 +74,6 @@ protected:
 
 private:
     const TCardStrip& m_strip;
-    TForm& m_window;
     QImage m_picture;
     CardCode m_code = Blank;
     bool m_selected = false;

@@ -9,6 +9,8 @@
 // leaves the board exactly as it was.
 class TFocusMark : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit TFocusMark(QWidget* parent);
 

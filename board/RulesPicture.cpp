@@ -1,15 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "board/RulesPicture.h"
 
-#include "board/AccessibleBoard.h"
-
 #include <QMouseEvent>
 #include <QPainter>
 
-TRulesPicture::TRulesPicture(QWidget* parent) : QWidget(parent)
-{
-    InstallBoardAccessibility();
-}
+TRulesPicture::TRulesPicture(QWidget* parent) : QWidget(parent) {}
 
 void TRulesPicture::SetPicture(const QImage& picture)
 {

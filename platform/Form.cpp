@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Form.h"
 
-#include "platform/Application.h"
 #include "platform/WindowFrame.h"
 
 #include <QLayout>
@@ -18,12 +17,6 @@ TForm::TForm(QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-TForm::~TForm()
-{
-    if (Application)
-        Application->FormDestroyed(this);
-}
-
 void TForm::SetColor(const QColor& colour)
 {
     QPalette pal = m_client->palette();
@@ -36,34 +29,11 @@ void TForm::SetClientSize(int width, int height)
     m_client->setFixedSize(width, height);
 }
 
-int TForm::Left() const
-{
-    return geometry().x() - m_frame->Margins().left();
-}
-
-int TForm::Top() const
-{
-    return geometry().y() - m_frame->Margins().top();
-}
-
-int TForm::Width() const
-{
-    const QMargins frame = m_frame->Margins();
-    const int inner = isVisible() ? geometry().width() : m_client->width();
-    return inner + frame.left() + frame.right();
-}
-
 int TForm::InnerHeight() const
 {
     if (isVisible())
         return geometry().height();
     return m_client->height() + (menuWidget() ? menuWidget()->sizeHint().height() : 0);
-}
-
-int TForm::Height() const
-{
-    const QMargins frame = m_frame->Margins();
-    return InnerHeight() + frame.top() + frame.bottom();
 }
 
 void TForm::RepaintNow()

@@ -13,21 +13,16 @@ class TWindowFrame;
 // of Client().
 class TForm : public QMainWindow
 {
+    Q_OBJECT
+
 public:
     explicit TForm(QWidget* parent = nullptr);
-    ~TForm() override;
 
     QWidget* Client() const { return m_client; }
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
     void SetColor(const QColor& colour);
     // Fixes the client area; the window cannot be resized or maximised.
     void SetClientSize(int width, int height);
-    // The window's outer rectangle, frame included. Before the window is
-    // first mapped the frame is the one the window manager said it will add.
-    int Left() const;
-    int Top() const;
-    int Width() const;
-    int Height() const;
     // The height inside the frame: the menu bar and the client area.
     int InnerHeight() const;
     // Centre on the desktop the first time the window is shown.

@@ -14,6 +14,8 @@ class QWidget;
 // soon as the window's native window exists.
 class TWindowFrame : public QObject
 {
+    Q_OBJECT
+
 public:
     // Follows window, which owns this.
     explicit TWindowFrame(QWidget* window);

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ElfWriter.h"
 #include "Pixels.h"
-#include "TestMain.h"
 #include "about/Title.h"
 #include "about/Unit2.h"
 #include "core/Palette.h"
 #include "core/TitleColours.h"
 #include "core/VersionCaption.h"
-#include "platform/Application.h"
 #include "tests/support/QuietOffscreen.h"
 #include "tools/VersionBlockWriter.h"
 
@@ -553,6 +551,6 @@ void TestAbout::creditLabelPointer()
              showHint ? QStringLiteral("mail to: pasyans@example.org") : QString());
 }
 
-PASYANS_TEST_MAIN(TestAbout)
+QTEST_MAIN(TestAbout)
 
 #include "tst_about.moc"

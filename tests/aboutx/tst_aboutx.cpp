@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "Pixels.h"
-#include "TestMain.h"
 #include "XDisplay.h"
 #include "about/Title.h"
 #include "about/Unit2.h"
 #include "app/Unit1.h"
 #include "core/Palette.h"
 #include "core/TitleColours.h"
-#include "platform/Application.h"
 
 #include <QAction>
 #include <QLabel>
@@ -126,7 +124,7 @@ private:
 
 void TestAboutX::initTestCase()
 {
-    m_form = std::make_unique<TForm1>(Application);
+    m_form = std::make_unique<TForm1>();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     QVERIFY(xdisplay::WaitFor([] { return !xdisplay::FindWindows(MainCaption).isEmpty(); }));
@@ -157,7 +155,8 @@ void TestAboutX::withDialog(const std::function<void()>& open,
     open();
     poll.stop();
     QVERIFY2(ran, "the dialog did not open");
-    QVERIFY(!AboutForm->isVisible());
+    // Closed, the dialog is gone.
+    QVERIFY(!AboutForm);
 }
 
 void TestAboutX::openFromMenu()
@@ -229,7 +228,6 @@ void TestAboutX::carriesTheProgramIcon()
 void TestAboutX::titleAndVersion()
 {
     moveMainWindow(QPoint(300, 200));
-    QPointer<TAboutForm> first;
     for (int opening = 1; opening <= 2; ++opening) {
         const std::int32_t base = m_form->AboutTitleColour;
         withDialog([&] { openFromMenu(); },
@@ -267,15 +265,9 @@ void TestAboutX::titleAndVersion()
                    });
         if (QTest::currentTestFailed())
             return;
-        if (opening == 1) {
+        if (opening == 1)
             QCOMPARE(base, TitleStartColour);
-            first = AboutForm;
-        }
     }
-    // The first dialog is hidden but kept; the newest is another.
-    QVERIFY(first);
-    QVERIFY(!first->isVisible());
-    QVERIFY(AboutForm != first);
 }
 
 void TestAboutX::uncoveredTitleIsPlainGreen()
@@ -347,6 +339,6 @@ void TestAboutX::creditHint()
                });
 }
 
-PASYANS_TEST_MAIN(TestAboutX)
+QTEST_MAIN(TestAboutX)
 
 #include "tst_aboutx.moc"

@@ -471,5 +471,5 @@ private:
     static QString AuthorHint() { return QStringLiteral("mail to: pasyans@example.org"); }
 };
 
-PASYANS_GAME_TEST_MAIN(TestAccessible)
+QTEST_MAIN(TestAccessible)
 #include "tst_accessible.moc"

@@ -8,7 +8,6 @@
 #include "XDisplay.h"
 #include "celebration/Fireworks.h"
 #include "core/CardModel.h"
-#include "core/Sleep.h"
 
 #include <QElapsedTimer>
 #include <QFontInfo>
@@ -266,7 +265,6 @@ private slots:
 
     void init()
     {
-        SetSleepHook([](std::uint32_t) {});
         game = std::make_unique<GameFixture>();
         MoveTo(game->ClientToGlobal(QPoint(220, 450)));
         startShot = shotClient();
@@ -302,11 +300,7 @@ private slots:
             form().SalutTimerTimer();
         });
     }
-    void cleanup()
-    {
-        game.reset();
-        SetSleepHook({});
-    }
+    void cleanup() { game.reset(); }
 
     void winBlinksThenFireworksUntilF2()
     {
@@ -436,7 +430,7 @@ private slots:
                 QCoreApplication::quit();
             });
             watchdog.start(60000);
-            Application->Run();
+            QApplication::exec();
             QVERIFY(!stuck);
             QVERIFY(!form().isVisible());
         }
@@ -448,5 +442,5 @@ private slots:
     }
 };
 
-PASYANS_GAME_TEST_MAIN(TestCelebration)
+QTEST_MAIN(TestCelebration)
 #include "tst_celebration.moc"

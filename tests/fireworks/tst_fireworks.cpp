@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The fireworks area as a control of the window.
 #include "QuietOffscreen.h"
-#include "TestMain.h"
 #include "celebration/Fireworks.h"
 #include "platform/Form.h"
 
@@ -103,5 +102,5 @@ private slots:
     }
 };
 
-PASYANS_TEST_MAIN_TITLED(TestFireworks, QStringLiteral("test"))
+QTEST_MAIN(TestFireworks)
 #include "tst_fireworks.moc"

@@ -7,10 +7,10 @@
 #include "Pixels.h"
 #include "Solution.h"
 #include "XDisplay.h"
+#include "about/Unit2.h"
+#include "board/FlashSequence.h"
 #include "core/CardModel.h"
 #include "core/Random.h"
-#include "about/Unit2.h"
-#include "core/Sleep.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -68,7 +68,9 @@ class TestGame : public QObject
     Q_OBJECT
 
     std::unique_ptr<GameFixture> game;
-    QList<std::uint32_t> sleeps;
+    // When each flash step came on the screen, in ms from the test's start.
+    QList<qint64> steps;
+    QElapsedTimer clock;
     // Runs at each flash step, with the step's number from 1, once the
     // screen shows it and before its pause.
     std::function<void(int)> atFlashStep;
@@ -99,22 +101,21 @@ class TestGame : public QObject
 private slots:
     void init()
     {
-        sleeps.clear();
-        // Flashes are counted, not waited for, unless a test watches them.
+        steps.clear();
         atFlashStep = {};
-        SetSleepHook([this](std::uint32_t ms) {
-            sleeps << ms;
-            if (atFlashStep)
-                atFlashStep(int(sleeps.size()));
-        });
+        clock.start();
         game = std::make_unique<GameFixture>();
+        connect(form().Flashes, &TFlashSequence::stepShown, this, [this] {
+            steps << clock.elapsed();
+            if (atFlashStep)
+                atFlashStep(int(steps.size()));
+        });
         // Park the pointer where nothing takes it.
         MoveTo(game->ClientToGlobal(QPoint(220, 450)));
     }
     void cleanup()
     {
         game.reset();
-        SetSleepHook({});
         SetRandomSource({});
     }
 
@@ -231,7 +232,7 @@ private slots:
         QCOMPARE(int(Form1->Board[18]->Code()), 2);
         QVERIFY(form().Cancel_Move->isEnabled());
         // One pair flashed at the second card, two at the third: four steps each.
-        QCOMPARE(sleeps.size(), 12);
+        QCOMPARE(steps.size(), 12);
     }
 
     void fourConflictsStartAFreshDeal()
@@ -258,7 +259,7 @@ private slots:
             game->Place(HomeCellOf(SolutionCard(g)), g);
         QCOMPARE(Form1->Model.ConflictCount(), 0);
         QVERIFY(answerer.captions.isEmpty());
-        QVERIFY(sleeps.isEmpty());
+        QVERIFY(steps.isEmpty());
         QVERIFY(form().Timer1->isActive());
         QVERIFY(!form().Cancel_Move->isEnabled());
         // Every hand card lies under the grid cell showing it.
@@ -332,7 +333,7 @@ private slots:
             Key(key);
         QCOMPARE(Form1->Board[26]->Code(), InitialDeal[6]);
         QVERIFY(form().Cancel_Move->isEnabled());
-        QVERIFY(!Application->Terminated());
+        QVERIFY(form().isVisible());
         // With a modifier F2 reaches the key handler: a new game behind the picture.
         Key(XK_F2, {XK_Shift_L});
         QVERIFY(atStart());
@@ -360,12 +361,14 @@ private slots:
     {
         game->Place(0, 16); // ace of clubs
         QList<QImage> frames;
-        SetSleepHook([&](std::uint32_t ms) {
-            sleeps << ms;
+        atFlashStep = [&](int) {
             frames << Grab(QRect(game->ClientToGlobal(QPoint(256, 15)), QSize(157, 96)));
-        });
+        };
         game->Place(4, 17); // king of clubs: the pair (16, 17)
-        QCOMPARE(sleeps, (QList<std::uint32_t>{100, 100, 100, 100}));
+        QCOMPARE(steps.size(), 4);
+        // Each step stays on the screen for its pause at least.
+        for (int i = 1; i < 4; ++i)
+            QVERIFY(steps[i] - steps[i - 1] >= qint64(timing::FlashStep));
         const QImage ace = StripPicture(0), king = StripPicture(1);
         const auto cell = [](const QImage& f, int which) { return f.copy(which * 86, 0, 71, 96); };
         QCOMPARE(cell(frames[0], 0), Inverted(ace));
@@ -413,7 +416,7 @@ private slots:
         game->Place(4, 17);
         QVERIFY(checkOver());
         QCOMPARE(sentAt, 1);
-        QCOMPARE(sleeps.size(), 4);
+        QCOMPARE(steps.size(), 4);
         QCOMPARE(Form1->Model.SelectedCell(), -1);
         QCOMPARE(int(Form1->Board[16]->Code()), 0);
         QCOMPARE(int(Form1->Board[17]->Code()), 1);
@@ -437,10 +440,11 @@ private slots:
             raw::Move(game->CellPoint(15));
             raw::Button(Left, true);
             raw::Button(Left, false);
+            raw::Send();
         };
         game->Place(4, 17);
         QVERIFY(WaitFor([] { return Form1->Model.SelectedCell() == 15; }));
-        QCOMPARE(sleeps.size(), 4);
+        QCOMPARE(steps.size(), 4);
         QVERIFY(!Form1->Model.CheckInProgress());
     }
 
@@ -453,7 +457,7 @@ private slots:
         };
         game->Place(4, 17);
         QVERIFY(checkOver());
-        QCOMPARE(sleeps.size(), 4);
+        QCOMPARE(steps.size(), 4);
         QVERIFY(form().Image1->isVisible());
         QVERIFY(!form().Game->menuAction()->isEnabled());
         const QImage rules = form().Image1->Picture().convertToFormat(QImage::Format_RGB32);
@@ -485,7 +489,7 @@ private slots:
         } else {
             game->Place(4, 17); // K clubs: one pair
         }
-        sleeps.clear();
+        steps.clear();
         int stepsWhileOpen = -1;
         bool stillHeld = false;
         int boxesBeforeClose = -1;
@@ -501,9 +505,9 @@ private slots:
             closer.stop();
             // The player reads the dialog for longer than several steps
             // would take.
-            const int steps = int(sleeps.size());
+            const int shown = int(steps.size());
             Settle(4 * timing::FlashStep);
-            stepsWhileOpen = int(sleeps.size()) == steps ? steps : -1;
+            stepsWhileOpen = int(steps.size()) == shown ? shown : -1;
             stillHeld = Form1->Model.CheckInProgress();
             boxesBeforeClose = int(answerer.captions.size());
             CloseWindow(AboutForm->winId());
@@ -517,7 +521,7 @@ private slots:
         QCOMPARE(stepsWhileOpen, 2);
         QVERIFY(stillHeld);
         QCOMPARE(boxesBeforeClose, 0);
-        QCOMPARE(sleeps.size(), restart ? 16 : 8);
+        QCOMPARE(steps.size(), restart ? 16 : 8);
         if (restart) {
             QVERIFY(WaitFor([&] { return atStart(); }));
             QVERIFY(answerer.captions.isEmpty());
@@ -529,5 +533,5 @@ private slots:
     }
 };
 
-PASYANS_GAME_TEST_MAIN(TestGame)
+QTEST_MAIN(TestGame)
 #include "tst_game.moc"

@@ -6,8 +6,8 @@
 #include "Pixels.h"
 #include "XDisplay.h"
 #include "about/Unit2.h"
+#include "board/FlashSequence.h"
 #include "core/CardModel.h"
-#include "core/Sleep.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -83,21 +83,17 @@ class TestHiDpi : public QObject
     {
         Click(cellPoint(hand));
         Click(cellPoint(grid));
+        QVERIFY(WaitFor([this] { return !form().Model.CheckInProgress(); }));
     }
 
 private slots:
     void init()
     {
-        SetSleepHook([](std::uint32_t) {});
         game = std::make_unique<GameFixture>();
         QVERIFY(WaitFor([] { return !FindWindows(MainCaption).isEmpty(); }));
         MoveTo(onScreen(form().Client(), QPoint(220, 450)));
     }
-    void cleanup()
-    {
-        game.reset();
-        SetSleepHook({});
-    }
+    void cleanup() { game.reset(); }
 
     void runsAtTwiceTheDensity()
     {
@@ -165,7 +161,9 @@ private slots:
         place(0, 16); // ace of clubs
         QCOMPARE(shotCell(16), sharpCard(0));
         QList<QImage> frames;
-        SetSleepHook([&](std::uint32_t) { frames << shotCell(16) << shotCell(17); });
+        QObject watcher;
+        connect(form().Flashes, &TFlashSequence::stepShown, &watcher,
+                [&] { frames << shotCell(16) << shotCell(17); });
         place(4, 17); // king of clubs: the pair flashes, one cell after the other
         QCOMPARE(frames.size(), 8);
         const QImage ace = sharpCard(0), king = sharpCard(1);
@@ -224,5 +222,5 @@ private slots:
     }
 };
 
-PASYANS_GAME_TEST_MAIN(TestHiDpi)
+QTEST_MAIN(TestHiDpi)
 #include "tst_hidpi.moc"

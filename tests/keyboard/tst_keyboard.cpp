@@ -5,7 +5,6 @@
 #include "core/KeyboardFocus.h"
 #include "core/Palette.h"
 #include "core/Random.h"
-#include "core/Sleep.h"
 
 #include <QKeyEvent>
 #include <QTest>
@@ -62,18 +61,8 @@ class TestKeyboard : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QuietOffscreenPlatform();
-        // The flashes' pauses are skipped: what matters is what is
-        // dispatched between their steps.
-        SetSleepHook([](std::uint32_t) {});
-    }
-    void cleanupTestCase()
-    {
-        SetSleepHook({});
-        SetRandomSource({});
-    }
+    void initTestCase() { QuietOffscreenPlatform(); }
+    void cleanupTestCase() { SetRandomSource({}); }
 
     void keySequences_data();
     void keySequences();
@@ -113,8 +102,10 @@ void TestKeyboard::play(GameFixture& game, const QString& word)
         for (const Qt::Key key : keysOf(parts[0]))
             QTest::keyClick(keyTarget(form), key, modifiersOf(key));
     }
-    // Keys left over (no check ran to take them) act now, not in the next row.
+    // Keys left over act now, during the check a placement started, not in
+    // the next word; the next word comes once the check is over.
     QCoreApplication::sendPostedEvents();
+    QTRY_VERIFY(!form.Model.CheckInProgress());
 }
 
 void TestKeyboard::keySequences_data()
@@ -324,5 +315,5 @@ void TestKeyboard::focusWithNoHandCardLeft()
     QCOMPARE(MoveFocus(from, FocusMove(move), HandPresence{}), to);
 }
 
-PASYANS_GAME_TEST_MAIN(TestKeyboard)
+QTEST_MAIN(TestKeyboard)
 #include "tst_keyboard.moc"

@@ -9,10 +9,10 @@
 #include "Pixels.h"
 #include "Solution.h"
 #include "XDisplay.h"
+#include "board/FlashSequence.h"
 #include "celebration/Banner.h"
 #include "celebration/Fireworks.h"
 #include "core/CardModel.h"
-#include "core/Sleep.h"
 
 #include <QMenuBar>
 #include <QPainter>
@@ -57,7 +57,7 @@ class TestKeyPlay : public QObject
     Q_OBJECT
 
     std::unique_ptr<GameFixture> game;
-    // The screen at each pause of the flashes, while watched.
+    // The screen at each step of the flashes, while watched.
     bool watchFlashes = false;
     QList<QImage> flashShots;
 
@@ -147,6 +147,12 @@ class TestKeyPlay : public QObject
         compareScreen(shotClient(), board(), form().FocusedCell(), celebration());
     }
 
+    // Waits until a placement's check is over.
+    void checkOver()
+    {
+        QVERIFY(WaitFor([this] { return !form().Model.CheckInProgress(); }));
+    }
+
     // One key, then what it shows.
     void press(unsigned long keysym, bool shift = false)
     {
@@ -154,6 +160,7 @@ class TestKeyPlay : public QObject
             Key(keysym, {XK_Shift_L});
         else
             Key(keysym);
+        CHECKED(checkOver());
         seesMarkedBoard();
     }
 
@@ -261,11 +268,11 @@ private slots:
     {
         watchFlashes = false;
         flashShots.clear();
-        SetSleepHook([this](std::uint32_t) {
+        game = std::make_unique<GameFixture>();
+        connect(form().Flashes, &TFlashSequence::stepShown, this, [this] {
             if (watchFlashes)
                 flashShots << shotClient();
         });
-        game = std::make_unique<GameFixture>();
         // The window has the keyboard, as a player's has: without a window
         // manager it would only receive keys, and the menu bar would have no
         // focus to give back when it closes.
@@ -274,11 +281,7 @@ private slots:
         // The pointer rests where no cell lies.
         MoveTo(game->ClientToGlobal(QPoint(220, 450)));
     }
-    void cleanup()
-    {
-        game.reset();
-        SetSleepHook({});
-    }
+    void cleanup() { game.reset(); }
 
     void wholeGameByKeys()
     {
@@ -357,6 +360,7 @@ private slots:
         };
         const auto click = [&](CellIndex cell) {
             Click(game->CellPoint(cell));
+            checkOver();
             seen();
         };
         CHECKED(seen());
@@ -390,5 +394,5 @@ private slots:
     }
 };
 
-PASYANS_GAME_TEST_MAIN(TestKeyPlay)
+QTEST_MAIN(TestKeyPlay)
 #include "tst_keyplay.moc"

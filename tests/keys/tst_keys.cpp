@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(exit.count(), exits);
         QCOMPARE(handler.Keys, handlerKey ? QList<int>{handlerKey} : QList<int>{});
         QCOMPARE(form.Model.SelectedCell(), 3);
-        QVERIFY(!Application->Terminated());
+        QVERIFY(form.isVisible());
     }
 
     void menuShowsShortcutsAndGreysUnavailableItems()
@@ -138,5 +138,5 @@ private slots:
     }
 };
 
-PASYANS_TEST_MAIN(TestKeys)
+QTEST_MAIN(TestKeys)
 #include "tst_keys.moc"

@@ -194,5 +194,5 @@ private slots:
     }
 };
 
-PASYANS_GAME_TEST_MAIN(TestMainWindow)
+QTEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"

@@ -8,9 +8,9 @@
 #include "Solution.h"
 #include "XDisplay.h"
 #include "about/Unit2.h"
+#include "board/FlashSequence.h"
 #include "core/CardModel.h"
 #include "core/Random.h"
-#include "core/Sleep.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -28,11 +28,9 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <deque>
 #include <random>
-#include <thread>
 
 namespace
 {
@@ -41,7 +39,6 @@ namespace rawinput = xdisplay::raw;
 
 constexpr std::uint64_t DefaultSeed = 20240611;
 constexpr int DefaultSeconds = 60;
-constexpr int FlashSleepMs = 1; // the 100 ms flash steps, shortened
 const QString RuleMessage = QStringLiteral(
     "В пасьянсе не допускается совпадения мастей или значений карт по вертикали и горизонтали!");
 const QString RuleCaption = QStringLiteral("Ошибка!");
@@ -111,7 +108,7 @@ class Monkey : public QObject
     std::array<QImage, EmptySlot + 1> strip;
 
     // What happened, for the report.
-    qint64 events = 0, bursts = 0, sleeps = 0, injected = 0, boxes = 0, abouts = 0;
+    qint64 events = 0, bursts = 0, flashSteps = 0, injected = 0, boxes = 0, abouts = 0;
     int wins = 0, banners = 0, fireworksSeen = 0, rulesShown = 0, hinted = 0, newGames = 0;
     int terminateRequests = 0, resets = 0, screenChecks = 0, keysChecked = 0, modalsInCheck = 0;
     bool everSelected = false;
@@ -618,11 +615,9 @@ class Monkey : public QObject
 
     // ---- inside the flashes ----------------------------------------------
 
-    // Real input sent between two flash steps, taken by the next pump.
+    // Real input sent as a flash step shows, taken during its pause.
     void injectDuringCheck()
     {
-        if (!Form1->Model.CheckInProgress())
-            failures << report(QStringLiteral("a sleep outside the placement check"));
         // Menu choices weigh more: they are what can run inside the check.
         std::discrete_distribution<int> kind({2, 1, 1, 1, 1, 3, 1, 1});
         QString what;
@@ -826,8 +821,8 @@ class Monkey : public QObject
     {
         if (Form1->Model.CheckInProgress())
             return QStringLiteral("Form1->Model.CheckInProgress() set between events");
-        if (Application->Terminated())
-            return QStringLiteral("the application was asked to terminate");
+        if (!form().isVisible())
+            return QStringLiteral("the window was closed");
         // The game's own invariant, and the board showing the game.
         if (const char* broken = Form1->Model.Broken())
             return QStringLiteral("the game model is broken: %1").arg(QLatin1String(broken));
@@ -928,6 +923,9 @@ class Monkey : public QObject
     void checkAfterBurst()
     {
         ++bursts;
+        // A placement's check runs on after the event that made it.
+        if (!xdisplay::WaitFor([] { return !Form1->Model.CheckInProgress(); }))
+            QFAIL(qPrintable(report(QStringLiteral("the placement check did not end"))));
         if (form().Timer1->isActive())
             ++banners;
         if (form().PaintBox1->isVisible())
@@ -984,15 +982,16 @@ private slots:
             });
 
         SetRandomSource([this] { return static_cast<std::int32_t>(gameRng() & 0x7FFFFFFF); });
-        SetSleepHook([this](std::uint32_t ms) {
-            ++sleeps;
-            if (ms != 100)
-                failures << report(QStringLiteral("a sleep of %1 ms").arg(ms));
+        game = std::make_unique<GameFixture>();
+        connect(form().Flashes, &TFlashSequence::stepShown, this, [this](int step, int count) {
+            ++flashSteps;
+            // The last step's pause belongs to the check only when a message
+            // or a fresh deal follows it.
+            if (step < count && !Form1->Model.CheckInProgress())
+                failures << report(QStringLiteral("a flash step outside the placement check"));
             if (std::uniform_real_distribution<double>(0, 1)(hookRng) < 0.15)
                 injectDuringCheck();
-            std::this_thread::sleep_for(std::chrono::milliseconds(FlashSleepMs));
         });
-        game = std::make_unique<GameFixture>();
         for (int c = 0; c <= EmptySlot; ++c) {
             strip[c] = rgb(form().ImageList1.Picture(c));
         }
@@ -1042,7 +1041,7 @@ private slots:
             static_cast<unsigned long long>(seed), static_cast<long long>(events), took,
             static_cast<long long>(bursts), screenChecks, wins, banners, fireworksSeen, rulesShown,
             hinted, newGames, resets, static_cast<long long>(boxes), static_cast<long long>(abouts),
-            static_cast<long long>(sleeps), static_cast<long long>(injected), modalsInCheck,
+            static_cast<long long>(flashSteps), static_cast<long long>(injected), modalsInCheck,
             terminateRequests, keysChecked);
         for (const Kind& k : kinds)
             std::printf("  %-22s %6lld events %7lld ms\n", k.name, static_cast<long long>(k.count),
@@ -1056,10 +1055,9 @@ private slots:
     {
         modalPoll.stop();
         game.reset();
-        SetSleepHook({});
         SetRandomSource({});
     }
 };
 
-PASYANS_GAME_TEST_MAIN(Monkey)
+QTEST_MAIN(Monkey)
 #include "tst_monkey.moc"

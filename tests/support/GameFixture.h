@@ -2,12 +2,10 @@
 #pragma once
 
 #include "QuietOffscreen.h"
-#include "TestMain.h"
 #include "XDisplay.h"
 #include "app/Unit1.h"
 #include "board/Card.h"
 #include "board/RulesPicture.h"
-#include "platform/Application.h"
 
 #include <QTest>
 #include <memory>
@@ -18,7 +16,7 @@ class GameFixture
 public:
     GameFixture()
     {
-        form = std::make_unique<TForm1>(Application);
+        form = std::make_unique<TForm1>();
         form->show();
         QVERIFY2(QTest::qWaitForWindowExposed(form.get()), "main window not exposed");
     }
@@ -31,11 +29,14 @@ public:
         return form->Client()->mapToGlobal(QPoint(home.Left + 10, home.Top + 40));
     }
     // Takes the card of a hand cell and puts it on a grid cell, with real
-    // clicks on the X server the test runs on.
+    // clicks on the X server the test runs on, and waits until the
+    // placement's check is over.
     void Place(CellIndex hand, CellIndex grid) const
     {
         xdisplay::Click(CellPoint(hand));
         xdisplay::Click(CellPoint(grid));
+        QVERIFY2(xdisplay::WaitFor([this] { return !form->Model.CheckInProgress(); }),
+                 "the placement check did not end");
     }
     QPoint ClientToGlobal(QPoint p) const { return form->Client()->mapToGlobal(p); }
     QRect ClientRect() const
@@ -51,6 +52,3 @@ inline QImage StripPicture(int index)
 {
     return Form1->ImageList1.Picture(index).convertToFormat(QImage::Format_RGB32);
 }
-
-// A test of the main window: the application carries the game's title.
-#define PASYANS_GAME_TEST_MAIN(TestObject) PASYANS_TEST_MAIN_TITLED(TestObject, MainCaption)

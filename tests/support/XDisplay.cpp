@@ -170,6 +170,11 @@ void Tap(unsigned long keysym, std::initializer_list<unsigned long> modifiers)
         Key(*it, false);
 }
 
+void Send()
+{
+    flush();
+}
+
 void ReleaseButtons()
 {
     for (std::size_t b = 1; b < held.size(); ++b)

@@ -26,6 +26,9 @@ void Button(int button, bool down);
 void Key(unsigned long keysym, bool down);
 // Presses the modifiers, taps the key, releases the modifiers in reverse.
 void Tap(unsigned long keysym, std::initializer_list<unsigned long> modifiers = {});
+// Sends what was queued to the server, without waiting for the program to
+// handle it.
+void Send();
 // Lets go of every button this program holds down: while one is down the
 // server sends the pointer to the window it went down on, not to a box that
 // opened since.

@@ -10,8 +10,8 @@
 #include "Solution.h"
 #include "XDisplay.h"
 #include "about/Unit2.h"
+#include "board/FlashSequence.h"
 #include "core/CardModel.h"
-#include "core/Sleep.h"
 
 #include <QDir>
 #include <QFile>
@@ -210,6 +210,10 @@ class TestWayland : public QObject
             qInfo("the card was not put in cell %d", grid);
             return false;
         }
+        if (!xdisplay::WaitFor([] { return !Form1->Model.CheckInProgress(); }, 20000)) {
+            qInfo("the placement check did not end");
+            return false;
+        }
         return true;
     }
     // A menu command chosen with two real clicks.
@@ -240,7 +244,6 @@ private slots:
     {
         if (QTest::currentTestFunction() == QByteArray("theProgramEndsOnF10"))
             return;
-        SetSleepHook([](std::uint32_t) {});
         game = std::make_unique<GameFixture>();
         if (dealt.isNull())
             dealt = grabbed(game->form->Client());
@@ -262,7 +265,6 @@ private slots:
                 },
                 15000));
         }
-        SetSleepHook({});
     }
 
     void showsTheBoardInADecoratedActiveWindow()
@@ -326,11 +328,11 @@ private slots:
     {
         QVERIFY(place(0, 16)); // ace of clubs
         QList<QImage> frames;
-        SetSleepHook([&](std::uint32_t) {
+        QObject watcher;
+        connect(game->form->Flashes, &TFlashSequence::stepShown, &watcher, [&] {
             frames << screenshot().copy(QRect(clientOnScreen + QPoint(256, 15), QSize(157, 96)));
         });
         QVERIFY(place(4, 17)); // king of clubs: the pair (16, 17)
-        SetSleepHook([](std::uint32_t) {});
         QCOMPARE(frames.size(), 4);
         QImage ace = StripPicture(0), king = StripPicture(1);
         QImage aceInverted = ace, kingInverted = king;
@@ -458,6 +460,8 @@ private slots:
     {
         // The dialog runs its own loop: it is looked at and closed from there.
         QPointer<TAboutForm> dialog;
+        bool opened = false;
+        QWindow* transientParent = nullptr;
         QImage emblemPicture;
         std::optional<QPoint> emblem;
         bool pointed = false;
@@ -467,6 +471,8 @@ private slots:
                 return;
             poll.stop();
             dialog = AboutForm;
+            opened = true;
+            transientParent = dialog->windowHandle()->transientParent();
             // Found by its emblem, which does not change while it shows.
             emblemPicture = grabbed(dialog->Image1);
             emblem = waitToSee(emblemPicture);
@@ -487,7 +493,8 @@ private slots:
         });
         poll.start(20);
         QVERIFY(choose(game->form->Help, game->form->Authors));
-        QVERIFY(xdisplay::WaitFor([&] { return dialog && !dialog->isVisible(); }, 20000));
+        // Closed, the dialog is gone.
+        QVERIFY(xdisplay::WaitFor([&] { return opened && !dialog; }, 20000));
         QVERIFY2(emblem, "the About dialog is not on the compositor's screen");
         QVERIFY2(pointed, "the About dialog did not take the pointer");
         // Gone from the compositor's screen too before the game is clicked:
@@ -501,7 +508,7 @@ private slots:
                      10000),
                  "the closed About dialog stays on the compositor's screen");
         // Kept above the game by the compositor: it belongs to the game's window.
-        QCOMPARE(dialog->windowHandle()->transientParent(), game->form->windowHandle());
+        QCOMPARE(transientParent, game->form->windowHandle());
         // Back to the game, which takes keys again: F2 deals anew.
         QVERIFY(place(3, 19));
         QVERIFY(xdisplay::WaitFor([this] { return game->form->isActiveWindow(); }, 10000));
@@ -560,5 +567,5 @@ private slots:
     }
 };
 
-PASYANS_GAME_TEST_MAIN(TestWayland)
+QTEST_MAIN(TestWayland)
 #include "tst_wayland.moc"

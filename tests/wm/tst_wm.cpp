@@ -93,7 +93,7 @@ private slots:
         TForm1& form = *game->form;
         QRect own;
         QVERIFY2(xdisplay::WaitFor([&] {
-                     own = QRect(form.Left(), form.Top(), form.Width(), form.Height());
+                     own = form.frameGeometry();
                      return own == outer;
                  }),
                  qPrintable(QStringLiteral("%1 for %2").arg(describe(own), describe(outer))));
@@ -168,9 +168,10 @@ private slots:
         QVERIFY2(centred,
                  qPrintable(QStringLiteral("dialog at %1, expected %2 over %3")
                                 .arg(describe(opened), describe(expected), describe(main))));
-        QVERIFY(!AboutForm->isVisible());
+        // Closed, the dialog is gone.
+        QVERIFY(!AboutForm);
     }
 };
 
-PASYANS_GAME_TEST_MAIN(TestWindowManager)
+QTEST_MAIN(TestWindowManager)
 #include "tst_wm.moc"

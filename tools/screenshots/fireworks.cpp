@@ -4,21 +4,18 @@
 // is closed. For measuring what the celebration costs; the game itself can
 // only get there by being won.
 #include "app/Unit1.h"
-#include "platform/Application.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QTimer>
-
-#include <memory>
 
 int main(int argc, char** argv)
 {
-    TApplication application(argc, argv);
-    application.SetTitle(MainCaption);
-    auto form = std::make_unique<TForm1>(&application);
+    QApplication application(argc, argv);
+    TForm1 form;
     // What a clean full grid does.
-    form->Timer1->start();
-    form->Cancel_Move->setEnabled(false);
-    application.Run();
-    return 0;
+    form.Timer1->start();
+    form.Cancel_Move->setEnabled(false);
+    form.show();
+    return QApplication::exec();
 }

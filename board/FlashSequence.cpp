@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+#include "board/FlashSequence.h"
+
+#include "board/Card.h"
+#include "core/Layout.h"
+#include "platform/Screen.h"
+
+TFlashSequence::TFlashSequence(QObject* parent) : QObject(parent)
+{
+    // A step is painted at once, but a Wayland client sends what it painted
+    // only as its event loop runs: the step counts as shown after one pass.
+    m_painted.setSingleShot(true);
+    m_painted.setInterval(0);
+    connect(&m_painted, &QTimer::timeout, this, &TFlashSequence::stepPainted);
+    m_pause.setSingleShot(true);
+    m_pause.setTimerType(Qt::PreciseTimer);
+    m_pause.setInterval(timing::FlashStep);
+    connect(&m_pause, &QTimer::timeout, this, &TFlashSequence::showNextStep);
+}
+
+void TFlashSequence::Start(const std::vector<ConflictPair>& pairs, const std::vector<TCard*>& board)
+{
+    m_painted.stop();
+    m_pause.stop();
+    m_due = nullptr;
+    m_steps.clear();
+    for (const ConflictPair& pair : pairs)
+        for (CellIndex cell : {pair.First, pair.First, pair.Second, pair.Second})
+            m_steps.emplace_back(board[static_cast<std::size_t>(cell)]);
+    m_next = 0;
+    showNextStep();
+}
+
+void TFlashSequence::showNextStep()
+{
+    if (m_next >= m_steps.size()) {
+        m_next = m_steps.size() + 1;
+        emit finished();
+        return;
+    }
+    if (TCard* card = m_steps[m_next++]) {
+        card->InvertPicture();
+        card->repaint();
+    }
+    run(m_painted);
+}
+
+void TFlashSequence::stepPainted()
+{
+    // The pause is the step's time on the screen, not in the server's queue.
+    WaitForScreen();
+    const std::size_t step = m_next;
+    emit stepShown(static_cast<int>(step), static_cast<int>(m_steps.size()));
+    // A receiver may have started another sequence.
+    if (step == m_next && !m_painted.isActive() && !m_pause.isActive() && !m_due)
+        run(m_pause);
+}
+
+void TFlashSequence::run(QTimer& timer)
+{
+    if (m_holds > 0)
+        m_due = &timer;
+    else
+        timer.start();
+}
+
+void TFlashSequence::Hold()
+{
+    if (++m_holds > 1)
+        return;
+    for (QTimer* timer : {&m_painted, &m_pause})
+        if (timer->isActive()) {
+            timer->stop();
+            m_due = timer;
+        }
+}
+
+void TFlashSequence::Release()
+{
+    if (m_holds == 0 || --m_holds > 0)
+        return;
+    if (QTimer* timer = std::exchange(m_due, nullptr))
+        timer->start();
+}

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/CardModel.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <utility>
+#include <vector>
+
+class TCard;
+
+// The placement check's flashes: for each clashing pair in turn, the first
+// cell's picture inverted and put back, then the second's. Each step is
+// painted, put on the screen, and left there for a pause before the next.
+class TFlashSequence : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TFlashSequence(QObject* parent = nullptr);
+
+    // Flashes the pairs, whose cells are board[pair.First] and
+    // board[pair.Second]. A sequence still running is dropped where it is.
+    void Start(const std::vector<ConflictPair>& pairs, const std::vector<TCard*>& board);
+    bool Running() const { return m_next > 0 && m_next <= m_steps.size(); }
+
+    // While held, the step on the screen stays and is not told of; its pause
+    // is served anew once released. Holds nest.
+    void Hold();
+    void Release();
+
+signals:
+    // Step (from 1) of count is on the screen; its pause starts once every
+    // receiver has returned.
+    void stepShown(int step, int count);
+    // The last step's pause is over.
+    void finished();
+
+private:
+    std::vector<QPointer<TCard>> m_steps;
+    // The steps shown so far.
+    std::size_t m_next = 0;
+    int m_holds = 0;
+    QTimer m_painted;
+    QTimer m_pause;
+    // The timer a hold keeps from running.
+    QTimer* m_due = nullptr;
+    void showNextStep();
+    void stepPainted();
+    // Starts timer, or leaves it due while held.
+    void run(QTimer& timer);
+};
