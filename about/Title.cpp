@@ -89,7 +89,7 @@ void TTitle::paintEvent(QPaintEvent* event)
 void TTitle::showEvent(QShowEvent* event)
 {
     QLabel::showEvent(event);
-    // The toolkit keeps a copy of the window and puts that back when it is
+    // Qt keeps a copy of the window and puts that back when it is
     // uncovered, with no repaint; only the window's expose events tell.
     QWindow* window = this->window()->windowHandle();
     if (window && window != m_watchedWindow) {

@@ -1,36 +1,35 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/Form.h"
 #include "board/CardStrip.h"
-#include "celebration/Banner.h"
-#include "celebration/Fireworks.h"
 #include "core/Celebration.h"
 #include "core/GameModel.h"
-#include "core/KeyboardFocus.h"
 #include "core/Layout.h"
 #include "core/TitleColours.h"
-#include "platform/Form.h"
 
-#include <QAction>
-#include <QMenu>
-#include <QMenuBar>
+#include <QKeyCombination>
 #include <QString>
-#include <QTimer>
 #include <array>
-#include <memory>
 
+class QAction;
 class QKeyEvent;
+class QMenu;
+class QMenuBar;
+class QTimer;
+class TBanner;
 class TCard;
+class TCelebrationRunner;
+class TFireworks;
 class TFlashSequence;
-class TFocusMark;
+class TKeyboardPlay;
 class TRulesPicture;
 
 inline const QString DefaultCardStrip = QStringLiteral(":/art/cards.png");
 
 // The main window: the hand on the left, the grid on the right, the menu bar,
-// the rules picture, and the celebration's timers and drawing area. It shows
-// the game model and the celebration, and turns the player's input into
-// their operations.
+// the rules picture and the celebration. It puts the parts together and
+// turns the player's input into the game model's operations.
 class TForm1 : public TForm
 {
     Q_OBJECT
@@ -41,30 +40,27 @@ public:
     explicit TForm1(const QString& cardStrip = DefaultCardStrip);
     ~TForm1() override;
 
-    // Components, in the order the window declares them.
-    QMenuBar* MainMenu1;
-    TCardStrip ImageList1{layout::CardWidth, layout::CardHeight};
-    QMenu* Game;
-    QAction* New_game;
-    QAction* Cancel_Move;
-    QAction* Prompt;
-    QAction* Exit;
-    QMenu* Help;
-    QAction* Rules;
-    QAction* Authors;
-    QAction* N2;
-    QAction* N3;
-    QAction* N4;
-    QWidget* Panel1;
-    TRulesPicture* Image1;
-    QTimer* Timer1;
-    QTimer* SalutTimer;
-    TFireworks* PaintBox1;
-    QTimer* ShellTimer;
-    // The victory banner, above the cards and beneath the fireworks.
-    TBanner* Banner;
-    // Says what a move did, for a screen reader.
-    QWidget* Announcer;
+    QMenuBar* MainMenu1;                                          // the menu bar
+    TCardStrip ImageList1{layout::CardWidth, layout::CardHeight}; // the cards' pictures
+    QMenu* Game;                                                  // the Game menu
+    QAction* New_game;                                            // F2: a fresh deal
+    QAction* Cancel_Move;                                         // Delete: undo
+    QAction* Prompt;                                              // the hinted deal
+    QAction* Exit;                                                // F10: quit
+    QMenu* Help;                                                  // the Help menu
+    QAction* Rules;                                               // shows the rules picture
+    QAction* Authors;                                             // the About dialog
+    QAction* N2;                                                  // separator before Exit
+    QAction* N3;                                                  // separator after New_game
+    QAction* N4;                                                  // separator before Authors
+    QWidget* Panel1;       // holds the rules picture until first shown; never shown itself
+    TRulesPicture* Image1; // the rules picture, over the whole client area when shown
+    QTimer* Timer1;        // the banner's frames
+    QTimer* SalutTimer;    // the fireworks' frames
+    TFireworks* PaintBox1; // the fireworks, over the hand
+    QTimer* ShellTimer;    // the fireworks' shell launches
+    TBanner* Banner;       // the victory banner, above the cards, beneath the fireworks
+    QWidget* Announcer;    // says what a move did, for a screen reader; shows nothing
 
     // The game the board shows, and its 32 cells in index order.
     GameModel Model;
@@ -73,8 +69,10 @@ public:
     Celebration Victory;
     // The About title's base colour, carried from one dialog to the next.
     std::int32_t AboutTitleColour = TitleStartColour;
-    // The placement check's flashes.
+    // The placement check's flashes, keyboard play, and the celebration.
     TFlashSequence* Flashes;
+    TKeyboardPlay* Keys;
+    TCelebrationRunner* Celebrate;
 
     // A cell had no picture for its card: the game cannot be played.
     bool Broken() const { return m_broken; }
@@ -106,11 +104,10 @@ public:
     // The About dialog.
     void AuthorsClick();
 
-    // The cell with the keyboard focus, -1 for none.
+    // The cell with the keyboard focus, -1 for none; whether the focus mark
+    // is drawn round it, and where, in client pixels.
     CellIndex FocusedCell() const;
-    // Whether the focus mark is drawn round it.
-    bool FocusMarkShown() const { return m_focusMarkShown && FocusedCell() != -1; }
-    // Where the mark is drawn, in client pixels; empty while it is not.
+    bool FocusMarkShown() const;
     QRect FocusMarkArea() const;
 
     // The menu command whose shortcut is exactly this press, usable or not;
@@ -119,46 +116,29 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // Tab and Shift+Tab move through the board, never out of it.
     bool focusNextPrevChild(bool next) override;
 
 private:
-    // Runs handler when command is chosen, only while the command's menu is
-    // available too: clicks and shortcuts cannot reach a command of an
-    // unavailable menu, but an assistive technology's press can.
-    void onChosen(QAction* command, void (TForm1::*handler)());
-    // A command can run: it and its menu are both available.
-    static bool usable(const QAction* command);
-    // The keyboard's focus mark, shown from the first key that moves or uses
-    // the focus until the next press of the mouse on a cell.
-    TFocusMark* m_focusMark = nullptr;
-    bool m_focusMarkShown = false;
+    bool m_broken = false;
+    // The placement whose check is shown, and what is said once it is over.
+    PressResult m_placement;
+    QString m_checkSentence;
+    // Shows cell as the model has it.
+    void showCell(CellIndex cell);
+    void showSelection();
     // A press of the mouse (or an assistive technology) on a cell: the focus
     // goes there, unmarked, and the press is played.
     void cardPressed(CellIndex cell, Qt::MouseButton button);
-    // Plays a key of keyboard play; false if the key is not one of them.
-    bool playKey(const QKeyEvent& event);
-    void moveFocus(FocusMove move);
+    void dropSelection();
+    void flashStepShown(int step, int count);
+    void endCheck();
+    void checkFinished();
+    void pictureMissing();
     // Says a cell's name as it is now, and more after it.
     void announceCell(CellIndex cell, const QString& more = {});
     // New_gameClick without a word said; false while a check holds it back.
     bool newGame();
-    void showFocusMark(bool shown);
-    HandPresence handPresence() const;
-    // The banner's last frame is on the window, to be wiped when the window
-    // system next has the window repainted.
-    bool m_lastBannerFrameShown = false;
-    bool m_broken = false;
-    // The placement whose check is shown.
-    PressResult m_placement;
-    void flashStepShown(int step, int count);
-    void checkFinished();
-    void pictureMissing();
-    // Puts the celebration back above every other control of the client.
-    void raiseCelebration();
-    // Runs the shell timer with the wait before its next shell.
-    void startShells(int wait);
 };
 
 extern TForm1* Form1;

@@ -6,10 +6,10 @@
 void FireworksClock::launch()
 {
     m_now = m_nextLaunch;
-    const int wait = Victory.ShellTick();
-    if (m_nextFrame < 0)
+    m_schedule.Launched(Victory.ShellTick());
+    if (m_nextFrame < 0 && m_schedule.FramesRun)
         m_nextFrame = m_now + timing::FrameInterval;
-    m_nextLaunch = m_now + wait;
+    m_nextLaunch = m_now + m_schedule.ShellWait;
 }
 
 const std::vector<int>& FireworksClock::PrepareFrame()

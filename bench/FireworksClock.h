@@ -33,7 +33,8 @@ public:
 private:
     void launch();
 
+    FireworksSchedule m_schedule;
     int m_now = 0;
-    int m_nextLaunch = timing::FirstLaunchWait; // the shell timer's first tick after the hand-over
-    int m_nextFrame = -1;                       // the frame timer is off until the first launch
+    int m_nextLaunch = m_schedule.ShellWait; // the shell timer's first tick after the hand-over
+    int m_nextFrame = -1;                    // the frame timer is off until it runs
 };

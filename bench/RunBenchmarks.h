@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 // Runs the benchmarks the command line selects, as the library's own main
-// would, for a program that sets the toolkit up first; returns the exit code.
+// would, for a program that sets Qt up first; returns the exit code.
 inline int RunBenchmarks(int& argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);

@@ -97,7 +97,7 @@ BENCHMARK(BM_FrameRunning)->Unit(benchmark::kMicrosecond)->ArgName("ratio")->Arg
 
 int main(int argc, char** argv)
 {
-    // Drawing needs the toolkit's fonts and image code, not a screen.
+    // Drawing needs Qt's fonts and image code, not a screen.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);

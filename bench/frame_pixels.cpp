@@ -132,7 +132,7 @@ int main(int argc, char** argv)
         check.frame(edges, colours);
         // An emptied area, as when the last sparks die.
         check.frame(TParticleSystem(), {});
-        // The toolkit's own drawing at twice the density rounds its blends
+        // Qt's own drawing at twice the density rounds its blends
         // differently; the ordinary density has no blends at all.
         const int allowed = scale == 1 ? 0 : 3;
         const bool pass = check.worst <= allowed && !check.unreported;

@@ -35,8 +35,8 @@ void TCard::setPicture(const QImage& picture)
     m_picture = picture;
     if (!m_picture.isNull())
         resize(m_picture.deviceIndependentSize().toSize());
-    // A picture covering the whole cell hides whatever lies beneath, so the
-    // toolkit need not paint that first: a new game's repaints then draw
+    // A picture covering the whole cell hides whatever lies beneath, so Qt
+    // need not paint that first: a new game's repaints then draw
     // each pixel of the fanned hand once.
     setAttribute(Qt::WA_OpaquePaintEvent, !m_picture.isNull());
     update();

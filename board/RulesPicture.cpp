@@ -16,7 +16,7 @@ void TRulesPicture::SetPicture(const QImage& picture)
 void TRulesPicture::updateOpaque()
 {
     // An opaque picture covering the whole widget hides what lies beneath,
-    // so the toolkit need not paint that first.
+    // so Qt need not paint that first.
     const QSize drawn = m_picture.deviceIndependentSize().toSize();
     setAttribute(Qt::WA_OpaquePaintEvent, !m_picture.isNull() && !m_picture.hasAlphaChannel() &&
                                               drawn.width() >= width() &&

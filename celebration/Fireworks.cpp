@@ -39,7 +39,7 @@ void TFireworks::DrawFrame(const TParticleSystem& system, const std::vector<int>
         m_frame = QImage(size() * ratio, QImage::Format_RGB32);
         m_frame.setDevicePixelRatio(ratio);
         DrawParticles(m_painter, m_frame, system, sparkColours);
-        // From now on nothing beneath shows through, and the toolkit leaves
+        // From now on nothing beneath shows through, and Qt leaves
         // out whatever lies there.
         setAttribute(Qt::WA_OpaquePaintEvent);
         update();

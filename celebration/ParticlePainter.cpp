@@ -57,7 +57,7 @@ bool differs(const std::uint32_t* line, std::uint32_t fill, int count)
     return d != 0;
 }
 
-// Premultiplied source over destination, with the toolkit's rounding.
+// Premultiplied source over destination, with Qt's rounding.
 inline std::uint32_t over(std::uint32_t s, std::uint32_t d)
 {
     const std::uint32_t a = 255 - (s >> 24);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/Layout.h"
 #include "core/Particles.h"
 
 #include <cstdint>
@@ -49,3 +50,17 @@ private:
 
 // How many colours a spark can take in a frame.
 inline constexpr int SparkColourCount = 14;
+
+// When the fireworks' two timers tick once the banner has handed over: the
+// shell timer first after FirstLaunchWait, then after the wait each launch
+// returns; the frame timer every FrameInterval from the first launch on.
+struct FireworksSchedule {
+    int ShellWait = timing::FirstLaunchWait;
+    bool FramesRun = false;
+    // A launch, which returned the wait before the next.
+    void Launched(int wait)
+    {
+        ShellWait = wait;
+        FramesRun = true;
+    }
+};

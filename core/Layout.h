@@ -73,6 +73,10 @@ inline constexpr int TitleLine2Top = 30;
 inline constexpr int TitleLine2Characters = 9;
 inline constexpr int TitlePointSize = 12;
 
+// The largest a desktop shows a window's own icon, in logical pixels: task
+// bars and switchers.
+inline constexpr int LargestWindowIcon = 128;
+
 } // namespace layout
 
 namespace timing

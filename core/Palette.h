@@ -6,13 +6,13 @@
 
 // The sixteen basic colours: everything the game draws, the card art and the
 // pictures, and what the tests look for on the screen. Plain numbers, so that
-// the toolkit-free code and the art generator share them.
+// Qt-free code and the art generator share them.
 struct Colour {
     std::uint8_t Red;
     std::uint8_t Green;
     std::uint8_t Blue;
 
-    // As 0xAARRGGBB, opaque: the form the toolkit's pixels take.
+    // As 0xAARRGGBB, opaque: the form Qt's pixels take.
     constexpr std::uint32_t Argb() const
     {
         return 0xFF000000u | (std::uint32_t(Red) << 16) | (std::uint32_t(Green) << 8) | Blue;

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Pictures.h"
 
+#include "core/Layout.h"
+
 #include <QGuiApplication>
+#include <QPixmap>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -80,4 +84,27 @@ QImage LoadPicturePixels(const QString& path, qreal& ratio)
         picture = LoadPicture(path);
     ratio = picture.isNull() ? 1.0 : picture.devicePixelRatio();
     return picture;
+}
+
+QIcon ProgramIcon()
+{
+    // Views bigger than that (docks, launchers) take the icon the
+    // program installs in the icon theme. Each size offered is handed to the
+    // window system pixel by pixel as the window is created, so none is
+    // offered that no desktop shows. The drawings are built in as
+    // straight-alpha pixels, the form the window system takes icons in, and
+    // are kept in it: nothing is decoded or converted.
+    const qreal largest = layout::LargestWindowIcon * qApp->devicePixelRatio();
+    QIcon icon;
+    for (const auto& [suffix, size] :
+         {std::pair{"-16", 16}, {"", 32}, {"-48", 48}, {"-64", 64}, {"-128", 128}, {"-256", 256}}) {
+        if (size > largest)
+            break;
+        qreal ratio = 1.0;
+        icon.addPixmap(QPixmap::fromImage(
+            LoadPicturePixels(QStringLiteral(":/art/mainicon%1.png").arg(QLatin1String(suffix)),
+                              ratio),
+            Qt::NoFormatConversion));
+    }
+    return icon;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QString>
 #include <cstddef>
@@ -19,6 +20,11 @@ QImage LoadPicture(const QString& path);
 // a built-in picture, since setting it would copy the pixels; ratio gives
 // the drawing's ratio either way.
 QImage LoadPicturePixels(const QString& path, qreal& ratio);
+
+// The program's icon: every drawn size up to the largest a desktop shows a
+// window's own icon at, at the screen's density, so that the desktop picks
+// a sharp one instead of stretching the smallest.
+QIcon ProgramIcon();
 
 // Whether the image's pixels are a built-in picture's, which live as long as
 // the program.

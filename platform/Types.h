@@ -5,7 +5,7 @@
 
 #include <QRect>
 
-// A box of the game's layout in the toolkit's terms.
+// A box of the game's layout as Qt's rectangle.
 inline QRect ToQRect(const Box& b)
 {
     return QRect(b.Left, b.Top, b.Width, b.Height);

@@ -13,7 +13,7 @@
 #include <poll.h>
 #include <vector>
 #include <xcb/xcb.h>
-// Last: its macros would clash with the toolkit's names.
+// Last: its macros would clash with Qt's names.
 #include <X11/Xlib.h>
 
 namespace
@@ -55,8 +55,8 @@ bool frameRequestsAnswered(xcb_connection_t* c, xcb_window_t root)
     return std::find(supported.begin(), supported.end(), request) != supported.end();
 }
 
-// A connection of our own to the toolkit's X server, on which the answer
-// is waited for: the toolkit reads its own connection's events on a thread
+// A connection of our own to Qt's X server, on which the answer
+// is waited for: Qt reads its own connection's events on a thread
 // of its own, so they cannot be waited for there.
 struct Listener {
     xcb_connection_t* Connection = nullptr;
@@ -88,7 +88,7 @@ struct Listener {
 // Opened the first time a frame is asked for; nullptr if it cannot be.
 Listener* listener(QNativeInterface::QX11Application* x11)
 {
-    // The display the toolkit was told to use, which need not be $DISPLAY.
+    // The display Qt was told to use, which need not be $DISPLAY.
     static Listener opened(x11->display() ? DisplayString(x11->display()) : nullptr);
     return opened.Connection ? &opened : nullptr;
 }
@@ -125,7 +125,7 @@ void TWindowFrame::request()
     if (!x11 || !x11->connection())
         return;
     xcb_connection_t* own = x11->connection();
-    // Round trips on the toolkit's connection: the window it has just
+    // Round trips on Qt's connection: the window it has just
     // made exists on the server before the other connection names it.
     if (!frameRequestsAnswered(own, xcb_setup_roots_iterator(xcb_get_setup(own)).data->root))
         return;
@@ -214,7 +214,7 @@ QMargins TWindowFrame::Margins() const
 void TWindowFrame::MoveTo(QPoint p)
 {
     const QMargins frame = Margins();
-    // move() adds the frame the toolkit already knows of; none before mapping.
+    // move() adds the frame Qt already knows of; none before mapping.
     const QPoint known = m_window->geometry().topLeft() - m_window->pos();
     m_window->move(p + QPoint(frame.left(), frame.top()) - known);
 }
@@ -224,7 +224,7 @@ void TWindowFrame::settle()
     if (m_settled || m_planned.isNull() || !m_window->windowHandle())
         return;
     const QMargins real = m_window->windowHandle()->frameMargins();
-    // Until the window manager has framed the window, what the toolkit reads
+    // Until the window manager has framed the window, what Qt reads
     // back may still be the promise itself: looked at again on later events.
     if (real.isNull() || real == m_planned)
         return;

@@ -79,7 +79,7 @@ QColor numbered(std::int32_t bgr)
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
-// What the title shows, as the toolkit paints it.
+// What the title shows, as Qt paints it.
 QImage shown(TTitle* title)
 {
     return title->grab().toImage();

@@ -47,6 +47,8 @@ void actOn(CellIndex cell)
     QAccessibleActionInterface* action = accessible(Form1->Board[cell])->actionInterface();
     action->doAction(QAccessibleActionInterface::pressAction());
     QCoreApplication::sendPostedEvents();
+    // A placement's check runs on until its flashes are over.
+    QTRY_VERIFY(!Form1->Model.CheckInProgress());
 }
 
 // The board as the model holds it and as it reads.

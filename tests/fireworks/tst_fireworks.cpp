@@ -2,7 +2,6 @@
 // The fireworks area as a control of the window.
 #include "QuietOffscreen.h"
 #include "celebration/Fireworks.h"
-#include "platform/Form.h"
 
 #include <QPainter>
 #include <QTest>
@@ -51,13 +50,15 @@ private slots:
     // none of them. Before its first frame, and once hidden, it shows them.
     void aDrawnFireworksFrameHidesTheControlsBeneathUntilHidden()
     {
-        TForm form;
-        form.CentreOnDesktop = false;
-        form.SetColor(QColor::fromRgb(palette::Green.Argb()));
-        form.SetClientSize(200, 100);
-        QWidget* below = solid(form.Client(), {200, 100}, Qt::red);
+        QWidget form;
+        QPalette green = form.palette();
+        green.setColor(QPalette::Window, QColor::fromRgb(palette::Green.Argb()));
+        form.setPalette(green);
+        form.setAutoFillBackground(true);
+        form.setFixedSize(200, 100);
+        QWidget* below = solid(&form, {200, 100}, Qt::red);
         const QRect box(20, 10, 100, 80);
-        auto* fireworks = new TFireworks(form.Client(), box);
+        auto* fireworks = new TFireworks(&form, box);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCoreApplication::sendPostedEvents(); // nothing left to paint from the set-up
@@ -68,7 +69,7 @@ private slots:
             QCoreApplication::sendPostedEvents();
         };
         const auto shot = [&] {
-            return form.Client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            return form.grab().toImage().convertToFormat(QImage::Format_RGB32);
         };
         repaintFireworks();
         QCOMPARE(painted.Count, 1);

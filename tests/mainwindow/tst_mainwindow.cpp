@@ -9,7 +9,7 @@
 namespace
 {
 
-// The window's pixels at a client rectangle, as the toolkit paints them.
+// The window's pixels at a client rectangle, as Qt paints them.
 QImage clientPixels(const QRect& r)
 {
     return Form1->Client()->grab(r).toImage().convertToFormat(QImage::Format_RGB32);

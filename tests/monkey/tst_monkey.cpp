@@ -225,7 +225,7 @@ class Monkey : public QObject
         xdisplay::Handled();
     }
 
-    // Keys reach the main window: the toolkit and the server both say so.
+    // Keys reach the main window: Qt and the server both say so.
     bool cleanForKeys() const
     {
         return !QApplication::activePopupWidget() && !QApplication::activeModalWidget() &&
@@ -429,7 +429,9 @@ class Monkey : public QObject
         const bool consoleSwitch = std::count(mods.begin(), mods.end(), XK_Control_L) &&
                                    std::count(mods.begin(), mods.end(), XK_Alt_L) &&
                                    (sym == XK_F2 || sym == XK_F10);
-        const bool known = cleanForKeys() && !consoleSwitch;
+        // A key during a placement's check is turned away, as the check's
+        // own test shows; only keys after it are checked here.
+        const bool known = cleanForKeys() && !consoleSwitch && !Form1->Model.CheckInProgress();
         const Snapshot before = snapshot();
         const bool gameUsable = form().Game->menuAction()->isEnabled();
         const int requestsBefore = terminateRequests;
@@ -698,7 +700,7 @@ class Monkey : public QObject
 
     // Answers message boxes and closes About dialogs, after sending them (and
     // the blocked main window) a few real events of their own. A window is
-    // acted on once the server shows it and the toolkit knows it is exposed.
+    // acted on once the server shows it and Qt knows it is exposed.
     // Each answer is handled before the next poll, so a window still up then
     // did not go with it, and gets the plain answer: the number of choices
     // made here depends on what the game did, not on the clock.

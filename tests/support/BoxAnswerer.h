@@ -20,7 +20,7 @@ public:
     {
         QObject::connect(&m_poll, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            // Answered once the server shows it and the toolkit knows it is
+            // Answered once the server shows it and Qt knows it is
             // exposed; a box already answered is on its way out.
             if (!box || box == m_answered || !box->isVisible() || !box->windowHandle() ||
                 !box->windowHandle()->isExposed() ||

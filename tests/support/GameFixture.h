@@ -5,9 +5,16 @@
 #include "XDisplay.h"
 #include "app/Unit1.h"
 #include "board/Card.h"
+#include "board/FlashSequence.h"
 #include "board/RulesPicture.h"
+#include "celebration/Banner.h"
+#include "celebration/Fireworks.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 // A fresh main window for one test, shown on the screen the test runs on.

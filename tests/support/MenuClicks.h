@@ -2,8 +2,8 @@
 #pragma once
 
 #include "XDisplay.h"
+#include "app/Form.h"
 #include "app/Unit1.h"
-#include "platform/Form.h"
 
 #include <QAction>
 #include <QMenu>

@@ -54,7 +54,7 @@ constexpr int HangMs = 60000;
 // Sees the markers Handled() sends. Each is a key press, so that a pass of
 // the event loop that holds input back holds the marker back with the input
 // before it; it goes to a hidden window of the program's own that no input
-// can close, and is taken out of the stream before the toolkit sees it.
+// can close, and is taken out of the stream before Qt sees it.
 class MarkerFilter : public QAbstractNativeEventFilter
 {
 public:

@@ -269,7 +269,7 @@ private slots:
 
     void showsTheBoardInADecoratedActiveWindow()
     {
-        // Drawn by the toolkit itself: a title bar above the menu bar.
+        // Drawn by Qt itself: a title bar above the menu bar.
         const QMargins frame = game->form->windowHandle()->frameMargins();
         QVERIFY2(frame.top() > 10, "no title bar");
         const QImage shot = screenshot();
@@ -291,7 +291,7 @@ private slots:
         const int menu = form.menuBar()->height();
         const QRect window(clientOnScreen - QPoint(frame.left(), frame.top() + menu),
                            QSize(layout::ClientWidth, layout::ClientHeight + menu).grownBy(frame));
-        // As it looks once it has been clicked on: the toolkit may draw the
+        // As it looks once it has been clicked on: Qt may draw the
         // title bar of a window just opened as inactive until then. The
         // click is on the bare table, where it does nothing.
         click(clientOnScreen + QPoint(220, 450));
@@ -480,7 +480,7 @@ private slots:
                 dialog->close();
                 return;
             }
-            // Its close box, at the right of the title bar the toolkit draws,
+            // Its close box, at the right of the title bar Qt draws,
             // is pressed once the compositor gives the dialog the pointer.
             pointed = pointAt(dialog->Image1, *emblem + QPoint(10, 10));
             if (!pointed) {
@@ -562,7 +562,7 @@ private slots:
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
         read();
-        // Nothing but the protocol: no warning from the toolkit.
+        // Nothing but the protocol: no warning from Qt.
         QCOMPARE(QString::fromLocal8Bit(rest + protocol), QString());
     }
 };

@@ -89,7 +89,7 @@ private slots:
         const QMargins frame = *frameExtents(game->form->winId());
         QVERIFY(frame.top() > frame.bottom());
         // The game's own idea of its outer rectangle is the window manager's,
-        // once the toolkit has heard of the last move.
+        // once Qt has heard of the last move.
         TForm1& form = *game->form;
         QRect own;
         QVERIFY2(xdisplay::WaitFor([&] {
@@ -120,9 +120,9 @@ private slots:
         TForm1& form = *game->form;
         if (moved) {
             form.move(to);
-            // Moved on the server, and the toolkit has heard where to: the
+            // Moved on the server, and Qt has heard where to: the
             // window manager tells it after the move, and clicks are aimed
-            // by what the toolkit knows.
+            // by what Qt knows.
             QVERIFY(xdisplay::WaitFor([&] {
                 const auto outer = outerRect(form.winId());
                 return outer && outer->topLeft() == to &&

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/Form.h"
+#include "app/Form.h"
 
 #include "platform/WindowFrame.h"
 

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+#include "app/Menus.h"
+
+#include "app/AccessibleMenu.h"
+#include "app/Unit1.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace
+{
+
+QAction* command(QMenu* menu, const char* caption, QKeyCombination shortcut = {})
+{
+    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    if (shortcut.key() != Qt::Key_unknown) {
+        action->setShortcut(shortcut);
+        ExposeMenuShortcut(action);
+    }
+    return action;
+}
+
+// Runs handler when command is chosen, only while the command's menu is
+// available too: clicks and shortcuts cannot reach a command of an
+// unavailable menu, but an assistive technology's press can.
+void onChosen(TForm1& form, QAction* command, void (TForm1::*handler)())
+{
+    QObject::connect(command, &QAction::triggered, &form, [&form, command, handler] {
+        if (Usable(command))
+            (form.*handler)();
+    });
+}
+
+} // namespace
+
+void BuildMenus(TForm1& form)
+{
+    form.MainMenu1 = form.menuBar();
+    form.Game = form.MainMenu1->addMenu(QStringLiteral("Игра"));
+    form.New_game = command(form.Game, "Новая игра", QKeyCombination(Qt::Key_F2));
+    form.N3 = form.Game->addSeparator();
+    form.Cancel_Move = command(form.Game, "Отменить ход", QKeyCombination(Qt::Key_Delete));
+    form.Prompt = command(form.Game, "Раздать с &подсказкой");
+    form.N2 = form.Game->addSeparator();
+    form.Exit = command(form.Game, "Выход", QKeyCombination(Qt::Key_F10));
+    form.Help = form.MainMenu1->addMenu(QStringLiteral("Справка"));
+    form.Rules = command(form.Help, "Правила игры");
+    form.N4 = form.Help->addSeparator();
+    form.Authors = command(form.Help, "О пасьянсе");
+    form.Cancel_Move->setEnabled(false);
+    onChosen(form, form.New_game, &TForm1::New_gameClick);
+    onChosen(form, form.Cancel_Move, &TForm1::Cancel_MoveClick);
+    onChosen(form, form.Prompt, &TForm1::PromptClick);
+    onChosen(form, form.Exit, &TForm1::ExitClick);
+    onChosen(form, form.Rules, &TForm1::RulesClick);
+    onChosen(form, form.Authors, &TForm1::AuthorsClick);
+}
+
+bool Usable(const QAction* command)
+{
+    return command->isEnabled() &&
+           static_cast<const QMenu*>(command->parent())->menuAction()->isEnabled();
+}
+
+QAction* MenuShortcut(const TForm1& form, QKeyCombination press)
+{
+    const QKeySequence pressed(QKeyCombination(
+        press.keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier),
+        press.key()));
+    for (const QMenu* menu : {form.Game, form.Help})
+        for (QAction* action : menu->actions())
+            if (!action->shortcut().isEmpty() && action->shortcut() == pressed)
+                return action;
+    return nullptr;
+}
