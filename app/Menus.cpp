@@ -74,3 +74,11 @@ QAction* MenuShortcut(const TForm1& form, QKeyCombination press)
                 return action;
     return nullptr;
 }
+
+bool TakeMenuShortcut(const TForm1& form, QKeyCombination press)
+{
+    QAction* command = MenuShortcut(form, press);
+    if (command && Usable(command))
+        command->trigger();
+    return command != nullptr;
+}

@@ -16,3 +16,7 @@ bool Usable(const QAction* command);
 // The menu command whose shortcut is exactly this press, usable or not;
 // nullptr if none.
 QAction* MenuShortcut(const TForm1& form, QKeyCombination press);
+
+// A press equal to a menu shortcut is the menu's, usable or not: the command
+// runs if it can. False if the press is no menu's.
+bool TakeMenuShortcut(const TForm1& form, QKeyCombination press);

@@ -2,14 +2,12 @@
 #include "app/Unit1.h"
 
 #include "about/Unit2.h"
-#include "app/Menus.h"
 #include "board/AccessibleBoard.h"
+#include "board/Announcer.h"
 #include "board/Card.h"
 #include "board/FlashSequence.h"
-#include "board/KeyboardPlay.h"
 #include "board/RulesPicture.h"
 #include "celebration/Banner.h"
-#include "celebration/CelebrationRunner.h"
 #include "core/CardNames.h"
 #include "core/Palette.h"
 #include "core/Random.h"
@@ -20,27 +18,17 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
-#include <QTimer>
 
 TForm1* Form1 = nullptr;
 
 namespace
 {
 
-const QString RuleMessage = QStringLiteral(
-    "В пасьянсе не допускается совпадения мастей или значений карт по вертикали и горизонтали!");
-const QString RuleCaption = QStringLiteral("Ошибка!");
-
 MouseButton modelButton(Qt::MouseButton button)
 {
-    switch (button) {
-    case Qt::LeftButton:
-        return MouseButton::Left;
-    case Qt::RightButton:
-        return MouseButton::Right;
-    default:
-        return MouseButton::Middle;
-    }
+    return button == Qt::LeftButton    ? MouseButton::Left
+           : button == Qt::RightButton ? MouseButton::Right
+                                       : MouseButton::Middle;
 }
 
 } // namespace
@@ -57,20 +45,12 @@ TForm1::TForm1(const QString& cardStrip)
     SetClientSize(layout::ClientWidth, layout::ClientHeight);
     BuildMenus(*this);
     ImageList1.Load(cardStrip);
-
     Panel1 = new QWidget(Client());
     Panel1->setGeometry(ToQRect(layout::RulesPanel));
     Panel1->hide();
     Image1 = new TRulesPicture(Panel1);
-    Image1->setGeometry(ToQRect(layout::RulesPictureInPanel));
-    Image1->hide();
-    Image1->setAccessibleName(QString::fromUtf8(RulesName));
-    Image1->setAccessibleDescription(QString::fromUtf8(RulesText));
     connect(Image1, &TRulesPicture::clicked, this, &TForm1::Image1Click);
-
-    // Shells start from the bottom of the window as it stands now: the
-    // client area and the menu bar above it, whatever frame a window manager
-    // will add.
+    // Shells start from the window's bottom as it stands, whatever frame comes.
     Victory.Configure(static_cast<float>(InnerHeight()));
     Randomize();
     for (CellIndex i = 0; i < CellCount; ++i) {
@@ -83,14 +63,8 @@ TForm1::TForm1(const QString& cardStrip)
         Board[i]->show();
     }
     Flashes = new TFlashSequence(this);
-    connect(Flashes, &TFlashSequence::stepShown, this, &TForm1::flashStepShown);
     connect(Flashes, &TFlashSequence::finished, this, &TForm1::checkFinished);
-
-    Announcer = new QWidget(Client());
-    Announcer->resize(0, 0);
-    SetNotification(Announcer, {}, {});
-    Announcer->show();
-
+    Announcer = new TAnnouncer(Client());
     // The focus mark lies above every cell, beneath the rules picture and
     // the celebration.
     Keys = new TKeyboardPlay(Board, Model, *Image1, Client());
@@ -98,7 +72,6 @@ TForm1::TForm1(const QString& cardStrip)
     connect(Keys, &TKeyboardPlay::selectionDropped, this, &TForm1::dropSelection);
     connect(Keys, &TKeyboardPlay::cellPlayed, this,
             [this](CellIndex cell) { CardMouseDown(cell, Qt::LeftButton); });
-
     Celebrate = new TCelebrationRunner(Client(), Victory);
     Banner = Celebrate->Banner;
     PaintBox1 = Celebrate->Fireworks;
@@ -119,12 +92,6 @@ TForm1::~TForm1()
         Form1 = nullptr;
 }
 
-void TForm1::FormDestroy()
-{
-    SalutTimer->stop();
-    ShellTimer->stop();
-}
-
 void TForm1::ExitClick()
 {
     // The last window closed ends the program.
@@ -133,25 +100,18 @@ void TForm1::ExitClick()
 
 void TForm1::pictureMissing()
 {
-    QMessageBox box(QMessageBox::NoIcon, MainCaption, QStringLiteral("CAN`T OPEN! BIG TROUBLE :0"),
-                    QMessageBox::Ok, this);
-    box.exec();
     m_broken = true;
+    QMessageBox(QMessageBox::NoIcon, MainCaption, QStringLiteral("CAN`T OPEN! BIG TROUBLE :0"),
+                QMessageBox::Ok, this)
+        .exec();
 }
 
 void TForm1::RulesClick()
 {
-    // Read when first asked for: decoding it is most of the start-up time.
-    if (Image1->Picture().isNull())
-        Image1->SetPicture(
-            LoadPicture(QStringLiteral(":/art/rules.png")).convertToFormat(QImage::Format_RGB32));
-    // It covers the whole client area, above the cards.
-    Image1->setParent(Client());
-    Image1->setGeometry(Client()->rect());
-    Image1->show();
+    Image1->Cover(Client());
     Game->menuAction()->setEnabled(false);
-    Announce(Announcer,
-             QString::fromUtf8(RulesName) + QStringLiteral(". ") + QString::fromUtf8(RulesText));
+    Announcer->Say(QString::fromUtf8(RulesName) + QStringLiteral(". ") +
+                   QString::fromUtf8(RulesText));
 }
 
 void TForm1::Image1Click()
@@ -163,24 +123,12 @@ void TForm1::Image1Click()
     Game->menuAction()->setEnabled(true);
 }
 
-QAction* TForm1::MenuShortcut(QKeyCombination press) const
-{
-    return ::MenuShortcut(*this, press);
-}
-
 void TForm1::keyPressEvent(QKeyEvent* event)
 {
-    // A press equal to a menu shortcut belongs to the menu, whether or not
-    // its command or menu is available: the command runs if it can, and the
-    // key handler never sees the press. Qt's shortcuts take such a press
-    // first while the window is active; this sees it when the window has the
-    // keyboard without being active (no window manager).
-    if (QAction* command = MenuShortcut(event->keyCombination())) {
-        if (Usable(command))
-            command->trigger();
-    } else {
+    // Qt's shortcuts take a menu's press first while the window is active;
+    // this sees it when the window has the keyboard without being active.
+    if (!TakeMenuShortcut(*this, event->keyCombination()))
         FormKeyDown(event);
-    }
 }
 
 void TForm1::FormKeyDown(QKeyEvent* event)
@@ -197,21 +145,6 @@ bool TForm1::focusNextPrevChild(bool next)
 {
     Keys->Move(next ? FocusMove::Next : FocusMove::Previous);
     return true;
-}
-
-CellIndex TForm1::FocusedCell() const
-{
-    return Keys->FocusedCell();
-}
-
-bool TForm1::FocusMarkShown() const
-{
-    return Keys->MarkShown();
-}
-
-QRect TForm1::FocusMarkArea() const
-{
-    return Keys->MarkArea();
 }
 
 void TForm1::showCell(CellIndex cell)
@@ -235,24 +168,22 @@ void TForm1::CardMouseDown(CellIndex cell, Qt::MouseButton button)
     const CellIndex wasSelected = Model.SelectedCell();
     const PressResult press = Model.Press(cell, modelButton(button));
     showSelection();
-    if (press.What == PressResult::Ignored)
+    if (press.What == PressResult::Dropped)
+        Announcer->SayCell(*Board[wasSelected]);
+    if (press.What == PressResult::Ignored || press.What == PressResult::Dropped)
         return;
-    if (press.What == PressResult::Dropped) {
-        announceCell(wasSelected);
-        return;
-    }
     Cancel_Move->setEnabled(Model.UndoAvailable());
     if (press.What == PressResult::Selected) {
         Client()->setCursor(Qt::DragMoveCursor);
-        announceCell(Model.SelectedCell());
+        Announcer->SayCell(*Board[Model.SelectedCell()]);
     }
     if (press.What != PressResult::Placed)
         return;
     showCell(press.Target);
     showCell(press.Source);
     // Said once the check is over, with what it found.
-    m_checkSentence = Board[press.Target]->AccessibleName() + QLatin1Char('.') +
-                      QString::fromStdString(' ' + CheckSentence(press.Flashes, Model.Grid()));
+    m_checkSentence = Board[press.Target]->AccessibleName() + QStringLiteral(". ") +
+                      QString::fromStdString(CheckSentence(press.Flashes, Model.Grid()));
     CheckPlacement(press);
 }
 
@@ -268,16 +199,8 @@ void TForm1::dropSelection()
 {
     if (const CellIndex selected = Model.SelectedCell(); Model.DropSelection()) {
         showSelection();
-        announceCell(selected);
+        Announcer->SayCell(*Board[selected]);
     }
-}
-
-void TForm1::announceCell(CellIndex cell, const QString& more)
-{
-    // A screen reader is told of a cell's new name only as a change of the
-    // focused object's name, which Qt's bridge sends in a form the reader
-    // cannot read: the new name is said instead.
-    Announce(Announcer, Board[cell]->AccessibleName() + QLatin1Char('.') + more);
 }
 
 void TForm1::CardMouseMove(CellIndex cell)
@@ -289,7 +212,7 @@ void TForm1::CardMouseMove(CellIndex cell)
 void TForm1::New_gameClick()
 {
     if (newGame())
-        Announce(Announcer, QString::fromUtf8(NewGameSentence));
+        Announcer->Say(QString::fromUtf8(NewGameSentence));
 }
 
 bool TForm1::newGame()
@@ -316,8 +239,8 @@ void TForm1::Cancel_MoveClick()
     showCell(move.SourceCell);
     showCell(move.TargetCell);
     Cancel_Move->setEnabled(Model.UndoAvailable());
-    Announce(Announcer,
-             QString::fromStdString(UndoSentence(Model.Code(move.SourceCell), move.TargetCell)));
+    Announcer->Say(
+        QString::fromStdString(UndoSentence(Model.Code(move.SourceCell), move.TargetCell)));
 }
 
 void TForm1::PromptClick()
@@ -331,7 +254,7 @@ void TForm1::PromptClick()
         showCell(HomeCellOf(hint.Card));
     }
     Keys->FocusAfterDeal();
-    Announce(Announcer, QString::fromStdString(HintSentence(HintSets[set])));
+    Announcer->Say(QString::fromStdString(HintSentence(HintSets[set])));
 }
 
 // The placement check, as the player sees it: each clashing pair flashes in
@@ -344,7 +267,9 @@ void TForm1::CheckPlacement(const PressResult& placement)
     if (placement.Flashes.empty())
         checkFinished();
     else
-        Flashes->Start(placement.Flashes, {Board.begin(), Board.end()});
+        // With nothing to follow, input in the last step's pause is played.
+        Flashes->Start(placement.Flashes, {Board.begin(), Board.end()},
+                       placement.Then == PressResult::Nothing);
 }
 
 void TForm1::CheckSolved()
@@ -353,46 +278,17 @@ void TForm1::CheckSolved()
         Celebrate->Start();
 }
 
-void TForm1::flashStepShown(int step, int count)
-{
-    // With nothing to follow, the check is over once the last step is on the
-    // screen: input that comes during its pause is played.
-    if (step == count && m_placement.Then == PressResult::Nothing)
-        endCheck();
-}
-
-void TForm1::endCheck()
-{
-    if (!Model.CheckInProgress())
-        return;
-    Model.EndCheck();
-    Announce(Announcer, m_checkSentence);
-}
-
 void TForm1::checkFinished()
 {
-    endCheck();
+    Model.EndCheck();
+    Announcer->Say(m_checkSentence);
     if (m_placement.Then == PressResult::Message) {
-        QMessageBox box(QMessageBox::Critical, RuleCaption, RuleMessage, QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Critical, QString::fromUtf8(RuleBoxCaption),
+                        QString::fromUtf8(RuleBoxText), QMessageBox::Ok, this);
         box.exec();
     }
     if (m_placement.Then == PressResult::Restart)
         New_gameClick();
-}
-
-void TForm1::Timer1Timer()
-{
-    Celebrate->BannerTick();
-}
-
-void TForm1::ShellTimerTimer()
-{
-    Celebrate->ShellTick();
-}
-
-void TForm1::SalutTimerTimer()
-{
-    Celebrate->FrameTick();
 }
 
 void TForm1::AuthorsClick()

@@ -2,7 +2,10 @@
 #pragma once
 
 #include "app/Form.h"
+#include "app/Menus.h"
 #include "board/CardStrip.h"
+#include "board/KeyboardPlay.h"
+#include "celebration/CelebrationRunner.h"
 #include "core/Celebration.h"
 #include "core/GameModel.h"
 #include "core/Layout.h"
@@ -10,6 +13,7 @@
 
 #include <QKeyCombination>
 #include <QString>
+#include <QTimer>
 #include <array>
 
 class QAction;
@@ -17,12 +21,11 @@ class QKeyEvent;
 class QMenu;
 class QMenuBar;
 class QTimer;
+class TAnnouncer;
 class TBanner;
 class TCard;
-class TCelebrationRunner;
 class TFireworks;
 class TFlashSequence;
-class TKeyboardPlay;
 class TRulesPicture;
 
 inline const QString DefaultCardStrip = QStringLiteral(":/art/cards.png");
@@ -60,7 +63,7 @@ public:
     TFireworks* PaintBox1; // the fireworks, over the hand
     QTimer* ShellTimer;    // the fireworks' shell launches
     TBanner* Banner;       // the victory banner, above the cards, beneath the fireworks
-    QWidget* Announcer;    // says what a move did, for a screen reader; shows nothing
+    TAnnouncer* Announcer; // says what a move did, for a screen reader; shows nothing
 
     // The game the board shows, and its 32 cells in index order.
     GameModel Model;
@@ -77,7 +80,11 @@ public:
     // A cell had no picture for its card: the game cannot be played.
     bool Broken() const { return m_broken; }
 
-    void FormDestroy();
+    void FormDestroy()
+    {
+        SalutTimer->stop();
+        ShellTimer->stop();
+    }
     // A key no menu command took.
     void FormKeyDown(QKeyEvent* event);
     void ExitClick();
@@ -97,22 +104,22 @@ public:
     void CheckSolved();
 
     // The celebration.
-    void Timer1Timer();
-    void ShellTimerTimer();
-    void SalutTimerTimer();
+    void Timer1Timer() { Celebrate->BannerTick(); }
+    void ShellTimerTimer() { Celebrate->ShellTick(); }
+    void SalutTimerTimer() { Celebrate->FrameTick(); }
 
     // The About dialog.
     void AuthorsClick();
 
     // The cell with the keyboard focus, -1 for none; whether the focus mark
     // is drawn round it, and where, in client pixels.
-    CellIndex FocusedCell() const;
-    bool FocusMarkShown() const;
-    QRect FocusMarkArea() const;
+    CellIndex FocusedCell() const { return Keys->FocusedCell(); }
+    bool FocusMarkShown() const { return Keys->MarkShown(); }
+    QRect FocusMarkArea() const { return Keys->MarkArea(); }
 
     // The menu command whose shortcut is exactly this press, usable or not;
     // nullptr if none.
-    QAction* MenuShortcut(QKeyCombination press) const;
+    QAction* MenuShortcut(QKeyCombination press) const { return ::MenuShortcut(*this, press); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -131,12 +138,8 @@ private:
     // goes there, unmarked, and the press is played.
     void cardPressed(CellIndex cell, Qt::MouseButton button);
     void dropSelection();
-    void flashStepShown(int step, int count);
-    void endCheck();
     void checkFinished();
     void pictureMissing();
-    // Says a cell's name as it is now, and more after it.
-    void announceCell(CellIndex cell, const QString& more = {});
     // New_gameClick without a word said; false while a check holds it back.
     bool newGame();
 };

@@ -18,8 +18,10 @@ TFlashSequence::TFlashSequence(QObject* parent) : QObject(parent)
     connect(&m_pause, &QTimer::timeout, this, &TFlashSequence::showNextStep);
 }
 
-void TFlashSequence::Start(const std::vector<ConflictPair>& pairs, const std::vector<TCard*>& board)
+void TFlashSequence::Start(const std::vector<ConflictPair>& pairs, const std::vector<TCard*>& board,
+                           bool early)
 {
+    m_early = early;
     m_painted.stop();
     m_pause.stop();
     m_due = nullptr;
@@ -35,7 +37,8 @@ void TFlashSequence::showNextStep()
 {
     if (m_next >= m_steps.size()) {
         m_next = m_steps.size() + 1;
-        emit finished();
+        if (!m_early)
+            emit finished();
         return;
     }
     if (TCard* card = m_steps[m_next++]) {
@@ -52,8 +55,11 @@ void TFlashSequence::stepPainted()
     const std::size_t step = m_next;
     emit stepShown(static_cast<int>(step), static_cast<int>(m_steps.size()));
     // A receiver may have started another sequence.
-    if (step == m_next && !m_painted.isActive() && !m_pause.isActive() && !m_due)
-        run(m_pause);
+    if (step != m_next || m_painted.isActive() || m_pause.isActive() || m_due)
+        return;
+    run(m_pause);
+    if (m_early && step == m_steps.size())
+        emit finished();
 }
 
 void TFlashSequence::run(QTimer& timer)

@@ -22,8 +22,10 @@ public:
     explicit TFlashSequence(QObject* parent = nullptr);
 
     // Flashes the pairs, whose cells are board[pair.First] and
-    // board[pair.Second]. A sequence still running is dropped where it is.
-    void Start(const std::vector<ConflictPair>& pairs, const std::vector<TCard*>& board);
+    // board[pair.Second]; early: the check is over as the last step shows,
+    // not after its pause. A sequence still running is dropped where it is.
+    void Start(const std::vector<ConflictPair>& pairs, const std::vector<TCard*>& board,
+               bool early = false);
     bool Running() const { return m_next > 0 && m_next <= m_steps.size(); }
 
     // While held, the step on the screen stays and is not told of; its pause
@@ -35,7 +37,8 @@ signals:
     // Step (from 1) of count is on the screen; its pause starts once every
     // receiver has returned.
     void stepShown(int step, int count);
-    // The last step's pause is over.
+    // The check is over: the last step's pause has run, or the last step
+    // shows if it ends early.
     void finished();
 
 private:
@@ -43,6 +46,7 @@ private:
     // The steps shown so far.
     std::size_t m_next = 0;
     int m_holds = 0;
+    bool m_early = false;
     QTimer m_painted;
     QTimer m_pause;
     // The timer a hold keeps from running.

@@ -1,10 +1,32 @@
 // SPDX-License-Identifier: MIT
 #include "board/RulesPicture.h"
 
+#include "core/CardNames.h"
+#include "core/Layout.h"
+#include "platform/Pictures.h"
+#include "platform/Types.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
-TRulesPicture::TRulesPicture(QWidget* parent) : QWidget(parent) {}
+TRulesPicture::TRulesPicture(QWidget* parent) : QWidget(parent)
+{
+    setGeometry(ToQRect(layout::RulesPictureInPanel));
+    hide();
+    setAccessibleName(QString::fromUtf8(RulesName));
+    setAccessibleDescription(QString::fromUtf8(RulesText));
+}
+
+void TRulesPicture::Cover(QWidget* area)
+{
+    // Read when first asked for: decoding it is most of the start-up time.
+    if (m_picture.isNull())
+        SetPicture(
+            LoadPicture(QStringLiteral(":/art/rules.png")).convertToFormat(QImage::Format_RGB32));
+    setParent(area);
+    setGeometry(area->rect());
+    show();
+}
 
 void TRulesPicture::SetPicture(const QImage& picture)
 {

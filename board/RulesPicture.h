@@ -13,7 +13,10 @@ class TRulesPicture : public QWidget
     Q_OBJECT
 
 public:
+    // Hidden, at its place in parent until first shown.
     explicit TRulesPicture(QWidget* parent = nullptr);
+    // Shows the rules over the whole of area, above what it holds.
+    void Cover(QWidget* area);
 
     const QImage& Picture() const { return m_picture; }
     void SetPicture(const QImage& picture);

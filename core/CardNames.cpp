@@ -54,6 +54,9 @@ std::string CellName(const CellView& view)
 }
 
 const char* const NewGameSentence = "Новая игра.";
+const char* const RuleBoxCaption = "Ошибка!";
+const char* const RuleBoxText =
+    "В пасьянсе не допускается совпадения мастей или значений карт по вертикали и горизонтали!";
 
 std::string CheckSentence(const std::vector<ConflictPair>& pairs, const GridCodes& grid)
 {

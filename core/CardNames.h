@@ -45,3 +45,6 @@ std::string UndoSentence(CardCode card, CellIndex slot);
 // A hinted deal: the three cards it placed, and where.
 std::string HintSentence(const std::array<Hint, 3>& hints);
 extern const char* const NewGameSentence;
+// The message box a placement that leaves two clashing pairs brings.
+extern const char* const RuleBoxCaption;
+extern const char* const RuleBoxText;

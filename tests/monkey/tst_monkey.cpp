@@ -501,6 +501,9 @@ class Monkey : public QObject
     // Makes sure of a fresh deal with a real key, as a responsiveness check.
     bool resetByKey()
     {
+        // A key during a placement's check is turned away.
+        if (!xdisplay::WaitFor([] { return !Form1->Model.CheckInProgress(); }))
+            return false;
         for (int i = 0; i < 5 && QApplication::activePopupWidget(); ++i) {
             rawinput::Tap(XK_Escape);
             xdisplay::Handled();

@@ -4,6 +4,7 @@
 #include "QuietOffscreen.h"
 #include "XDisplay.h"
 #include "app/Unit1.h"
+#include "board/Announcer.h"
 #include "board/Card.h"
 #include "board/FlashSequence.h"
 #include "board/RulesPicture.h"
