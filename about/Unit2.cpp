@@ -79,6 +79,8 @@ QLabel* yellowLabel(QWidget* parent, const Box& bounds, const QFont& font, Qt::A
 // theme's so that it looks the same everywhere.
 class SunkenPanel : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit SunkenPanel(QWidget* parent) : QWidget(parent)
     {
@@ -165,9 +167,10 @@ TAboutForm::TAboutForm(std::int32_t& titleColour) : m_titleColour(titleColour)
     connect(Timer1, &QTimer::timeout, this, &TAboutForm::Timer1Timer);
     Timer1->start();
 
-    // The version is read anew for every dialog.
+    // The version is read anew for every dialog, from the running program.
     const QByteArray exe = QFile::encodeName(QCoreApplication::applicationFilePath());
-    LabelVer->setText(QString::fromStdString(VersionCaption(exe.toStdString())));
+    LabelVer->setText(
+        QString::fromStdString(VersionCaption(RunningProgramFile(exe.toStdString()))));
 }
 
 TAboutForm::~TAboutForm()
@@ -254,3 +257,5 @@ void ShowAboutDialog(QWidget* owner, const QRect& over, std::int32_t& titleColou
     }
     dialog.exec();
 }
+
+#include "Unit2.moc"

@@ -24,17 +24,14 @@ public:
     explicit TAboutForm(std::int32_t& titleColour);
     ~TAboutForm() override;
 
-    QWidget* Panel1;
-    QLabel* Image1;
-    QLabel* QuarnLabel;
-    TTitle* PaintBox1;
-    QLabel* LabelVer;
-    // Its hint shows as a tool tip only once the pointer has been over the
-    // bare panel.
-    QLabel* AuthorLabel;
-    QTimer* Timer1;
-    // Its frame, by which the command that opens it places it.
-    TWindowFrame* Frame;
+    QWidget* Panel1;     // the sunken panel that holds everything below
+    QLabel* Image1;      // the emblem
+    QLabel* QuarnLabel;  // the heading above the title
+    TTitle* PaintBox1;   // the colour-cycling title
+    QLabel* LabelVer;    // the program's version
+    QLabel* AuthorLabel; // the credit; its hint shows once the pointer was over the bare panel
+    QTimer* Timer1;      // the title's frames
+    TWindowFrame* Frame; // its frame, by which the command that opens it places it
 
     // The title's two lines.
     QString TitleWord1 = QStringLiteral("БРЕЗАЛЬНЫЙ");

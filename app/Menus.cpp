@@ -3,8 +3,11 @@
 
 #include "app/AccessibleMenu.h"
 #include "app/Unit1.h"
+#include "platform/Accessibility.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -32,6 +35,45 @@ void onChosen(TForm1& form, QAction* command, void (TForm1::*handler)())
     });
 }
 
+// The menu bar keeps the keyboard once its menus close if nothing had it
+// before, as at the start of every game, and it would take Escape for
+// itself. Outside its menus, the keys are the board's, as they are with the
+// focus anywhere else.
+class MenuBarKeys : public QObject
+{
+    Q_OBJECT
+
+public:
+    MenuBarKeys(QMenuBar* bar, QWidget* window) : QObject(bar), m_bar(bar), m_window(window)
+    {
+        bar->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_bar || event->type() != QEvent::KeyPress || m_bar->activeAction())
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+            return false;
+        default:
+            m_bar->clearFocus();
+            QCoreApplication::sendEvent(m_window, key);
+            return true;
+        }
+    }
+
+private:
+    QMenuBar* m_bar;
+    QWidget* m_window;
+};
+
 } // namespace
 
 void BuildMenus(TForm1& form)
@@ -55,12 +97,13 @@ void BuildMenus(TForm1& form)
     onChosen(form, form.Exit, &TForm1::ExitClick);
     onChosen(form, form.Rules, &TForm1::RulesClick);
     onChosen(form, form.Authors, &TForm1::AuthorsClick);
+    new MenuBarKeys(form.MainMenu1, &form);
 }
 
 bool Usable(const QAction* command)
 {
-    return command->isEnabled() &&
-           static_cast<const QMenu*>(command->parent())->menuAction()->isEnabled();
+    const auto* menu = static_cast<const QMenu*>(command->parent());
+    return command->isEnabled() && menu->menuAction()->isEnabled() && ReachableByClick(menu);
 }
 
 QAction* MenuShortcut(const TForm1& form, QKeyCombination press)
@@ -82,3 +125,5 @@ bool TakeMenuShortcut(const TForm1& form, QKeyCombination press)
         command->trigger();
     return command != nullptr;
 }
+
+#include "Menus.moc"

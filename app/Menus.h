@@ -10,7 +10,8 @@ class TForm1;
 // shortcuts, and has each command run its handler.
 void BuildMenus(TForm1& form);
 
-// A command can run: it and its menu are both available.
+// A command can run: it and its menu are both available, and no modal
+// dialog holds the window.
 bool Usable(const QAction* command);
 
 // The menu command whose shortcut is exactly this press, usable or not;

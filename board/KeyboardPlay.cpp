@@ -89,10 +89,8 @@ bool TKeyboardPlay::PlayKey(const QKeyEvent& event)
     if (m_model.CheckInProgress())
         return true;
     if (m_rules.isVisible()) {
-        if (key != Qt::Key_Enter) {
-            emit rulesDismissed();
-            ShowMark(true);
-        }
+        emit rulesDismissed();
+        ShowMark(true);
         return true;
     }
     ShowMark(true);

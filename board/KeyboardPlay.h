@@ -45,7 +45,7 @@ public:
     void ShowMark(bool shown);
 
 signals:
-    // Escape, Space or Return while the rules cover the board.
+    // Escape, Space, Return or Enter while the rules cover the board.
     void rulesDismissed();
     // Escape on the board.
     void selectionDropped();

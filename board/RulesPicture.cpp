@@ -3,6 +3,7 @@
 
 #include "core/CardNames.h"
 #include "core/Layout.h"
+#include "platform/Accessibility.h"
 #include "platform/Pictures.h"
 #include "platform/Types.h"
 
@@ -77,6 +78,14 @@ void TRulesPicture::mouseReleaseEvent(QMouseEvent* event)
 
 void TRulesPicture::ClickLater()
 {
+    // Only what a click could do: nothing while a modal dialog is up.
+    if (!ReachableByClick(this))
+        return;
     QMetaObject::invokeMethod(
-        this, [this] { emit clicked(); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            if (ReachableByClick(this))
+                emit clicked();
+        },
+        Qt::QueuedConnection);
 }

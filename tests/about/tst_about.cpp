@@ -136,7 +136,7 @@ private slots:
     void firstFrame();
     void frameFollowsBaseColour();
     void lastCharacterOfSecondLineNeverDrawn();
-    void closeStopsTimerAndKeepsDialog();
+    void closeStopsTheTitle();
     void keysCloseItAsTheCloseBoxDoes_data();
     void keysCloseItAsTheCloseBoxDoes();
     void uncoveredTitleIsPlainGreen();
@@ -412,19 +412,18 @@ void TestAbout::lastCharacterOfSecondLineNeverDrawn()
     QVERIFY(onlyColour(pixels, QRect(225, 30, dialog->PaintBox1->width() - 225, 30), green));
 }
 
-void TestAbout::closeStopsTimerAndKeepsDialog()
+void TestAbout::closeStopsTheTitle()
 {
     auto dialog = newDialog();
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     dialog->Timer1Timer();
     const std::int32_t colour = titleColour;
-    QPointer<TAboutForm> alive(dialog.get());
     QVERIFY(dialog->close());
+    // No frame comes after: the next dialog starts from the colour it left.
     QVERIFY(!dialog->Timer1->isActive());
     QVERIFY(!dialog->isVisible());
-    QTest::qWait(150);
-    QVERIFY(alive);
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(titleColour, colour);
 }
 
@@ -443,12 +442,10 @@ void TestAbout::keysCloseItAsTheCloseBoxDoes()
     auto dialog = newDialog();
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-    QPointer<TAboutForm> alive(dialog.get());
     QTest::keyClick(dialog.get(), Qt::Key(key));
     QCOMPARE(dialog->isVisible(), !closes);
-    // Closed, the title stops; the dialog itself is kept.
+    // Closed, the title stops.
     QCOMPARE(dialog->Timer1->isActive(), !closes);
-    QVERIFY(alive);
 }
 
 void TestAbout::uncoveredTitleIsPlainGreen()

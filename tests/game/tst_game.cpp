@@ -399,6 +399,8 @@ private slots:
             if (sentAt)
                 return;
             sentAt = step;
+            // The press that placed the card is let go of first.
+            raw::ReleaseButtons();
             // Handled before the step's pause ends, inside the check.
             if (input == "click") {
                 Click(game->CellPoint(15));
@@ -436,7 +438,9 @@ private slots:
         atFlashStep = [&](int step) {
             if (step != 4)
                 return;
-            // Sent, not waited for: it arrives as the last pause runs.
+            // Sent, not waited for: it arrives as the last pause runs, once
+            // the press that placed the card is let go of.
+            raw::ReleaseButtons();
             raw::Move(game->CellPoint(15));
             raw::Button(Left, true);
             raw::Button(Left, false);

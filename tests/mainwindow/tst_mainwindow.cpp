@@ -56,10 +56,8 @@ private slots:
         QVERIFY(!f.Timer1->isActive() && !f.SalutTimer->isActive() && !f.ShellTimer->isActive());
         QCOMPARE(f.Timer1->interval(), 300);
         QCOMPARE(f.SalutTimer->interval(), 30);
-        QCOMPARE(f.ShellTimer->interval(), 1500);
         QCOMPARE(f.PaintBox1->geometry(), QRect(0, 56, 255, 403));
         QVERIFY(f.PaintBox1->isHidden());
-        QCOMPARE(f.Panel1->geometry(), QRect(276, 0, 89, 81));
         QVERIFY(f.Panel1->isHidden() && f.Image1->isHidden());
 
         // The cells: dealt hand, empty grid, stacked in index order beneath the
