@@ -11,9 +11,9 @@ import sys
 
 import pyatspi  # noqa: E402
 
-from play_by_atspi import (Failure, card_name, cell_nodes, check, check_menus, find_all,
-                           find_window, place, press, showing, showing_named, wait_for,
-                           with_game)
+from play_by_atspi import (Failure, announced, card_name, cell_nodes, check, check_menus,
+                           find_all, find_window, place, press, showing, showing_named,
+                           wait_for, with_game)
 
 from gi.repository import Atspi  # noqa: E402
 
@@ -51,6 +51,9 @@ def run(process, desktop):
     wait_for(lambda: showing_named(cells, f"{card_name(0)}, {place(0, 0)}"), "the first club")
     put(cells, 1, 0, 1)
     wait_for(lambda: showing_named(cells, f"{card_name(1)}, {place(0, 1)}"), "the second club")
+    # The pair flashes first; a press during the flashes is turned away. The
+    # placement is said once its check is over.
+    wait_for(lambda: announced(f"{card_name(1)}, {place(0, 1)}.") == 1, "the second club checked")
     put(cells, 2, 0, 2)
     box = wait_for(lambda: error_box(app), "the rule-breaking box")
     before = board(cells)

@@ -6,6 +6,7 @@
 #include "Pixels.h"
 #include "Solution.h"
 #include "XDisplay.h"
+#include "celebration/CelebrationRunner.h"
 #include "celebration/Fireworks.h"
 #include "core/CardModel.h"
 
@@ -37,9 +38,6 @@ const QRgb Red = qRgb(255, 0, 0);
 
 constexpr int BannerInterval = timing::BannerInterval;
 constexpr int BannerFrames = timing::BannerFrames;
-// A grab this long after a frame's tick sees the frame on the screen, well
-// before the next one.
-constexpr int GrabDelay = 80; // ms
 // The strip above the fireworks area, where the banner stands alone.
 const QRect BannerStrip(0, 0, 602, 56);
 // The part of it that only the banner draws on once the hand is empty.
@@ -98,7 +96,7 @@ class TestCelebration : public QObject
         int counterAfter = 0;
         bool handedOver = false; // Timer1 off after it
         std::size_t particles = 0;
-        QImage shot; // the client area, GrabDelay later
+        QImage shot; // the client area once the frame is painted
     };
 
     // What a fireworks frame drew, and the screen as it stood at the next
@@ -115,6 +113,7 @@ class TestCelebration : public QObject
     int fireworksToWatch = 0;
     std::optional<FireworksFrame> lastFireworks;
     QElapsedTimer sinceWin;
+    int fireworksDue = 0;
     QImage startShot;
 
     TForm1& form() { return *game->form; }
@@ -152,7 +151,8 @@ class TestCelebration : public QObject
     void checkBanner(const QImage& under)
     {
         QVERIFY(WaitFor([this] { return shotsTaken(BannerFrames); }));
-        Settle(2 * BannerInterval);
+        // The banner's timer is off after its last frame: no other comes.
+        QVERIFY(!form().Timer1->isActive());
         QCOMPARE(ticks.size(), BannerFrames);
         for (int i = 0; i < BannerFrames; ++i) {
             const Tick& t = ticks[i];
@@ -269,25 +269,24 @@ private slots:
         MoveTo(game->ClientToGlobal(QPoint(220, 450)));
         startShot = shotClient();
         ticks.clear();
-        disconnect(form().Timer1, &QTimer::timeout, &form(), nullptr);
-        connect(form().Timer1, &QTimer::timeout, &form(), [this] {
-            Tick t;
-            t.counterBefore = Form1->Victory.BlinkCounter();
-            form().Timer1Timer();
-            t.at = sinceWin.elapsed();
-            t.counterAfter = Form1->Victory.BlinkCounter();
-            t.handedOver = !form().Timer1->isActive();
-            t.particles =
-                form().Victory.Particles().Sparks.size() + form().Victory.Particles().Shells.size();
-            ticks << t;
-            const qsizetype i = ticks.size() - 1;
-            QTimer::singleShot(GrabDelay, &form(), [this, i] { ticks[i].shot = shotClient(); });
-        });
+        connect(form().Celebrate, &TCelebrationRunner::bannerFrameShown, this,
+                [this](std::int32_t frameIndex) {
+                    Tick t;
+                    t.counterBefore = frameIndex;
+                    t.at = sinceWin.elapsed();
+                    t.counterAfter = Form1->Victory.BlinkCounter();
+                    t.handedOver = !form().Timer1->isActive();
+                    t.particles = form().Victory.Particles().Sparks.size() +
+                                  form().Victory.Particles().Shells.size();
+                    t.shot = shotClient();
+                    ticks << t;
+                });
         fireworks.clear();
         fireworksToWatch = 0;
+        fireworksDue = 0;
         lastFireworks.reset();
-        disconnect(form().SalutTimer, &QTimer::timeout, &form(), nullptr);
-        connect(form().SalutTimer, &QTimer::timeout, &form(), [this] {
+        connect(form().Celebrate, &TCelebrationRunner::frameDue, this, [this] {
+            ++fireworksDue;
             // The previous frame has been on the screen for a whole interval.
             if (fireworksToWatch > 0 && lastFireworks) {
                 lastFireworks->shot = Grab(
@@ -297,7 +296,6 @@ private slots:
             }
             lastFireworks = FireworksFrame{
                 form().Victory.Particles().Sparks, form().Victory.Particles().Shells, {}};
-            form().SalutTimerTimer();
         });
     }
     void cleanup() { game.reset(); }
@@ -321,7 +319,8 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
             QVERIFY(!form().Help->menuAction()->isEnabled());
-            QVERIFY(Grab(helpOnTheBar()) != helpAvailable);
+            // The bar shows it greyed once it has been repainted.
+            QVERIFY(WaitFor([&] { return Grab(helpOnTheBar()) != helpAvailable; }));
             QVERIFY(form().PaintBox1->isVisible());
             checkFireworks();
             if (QTest::currentTestFailed())
@@ -374,7 +373,6 @@ private slots:
         const qsizetype frames = ticks.size();
         QVERIFY(!form().Timer1->isActive());
         QCOMPARE(Form1->Victory.BlinkCounter(), 0);
-        Settle(BannerFrames * BannerInterval + 500);
         QCOMPARE(ticks.size(), frames);
         QVERIFY(!form().ShellTimer->isActive() && !form().SalutTimer->isActive());
         QVERIFY(!form().PaintBox1->isVisible());
@@ -415,7 +413,9 @@ private slots:
         QVERIFY(WaitFor([this] {
             return form().SalutTimer->isActive() && !form().Victory.Particles().Sparks.empty();
         }));
-        Settle(1000);
+        // Some frames of fireworks on.
+        const int due = fireworksDue;
+        QVERIFY(WaitFor([&] { return fireworksDue >= due + 10; }));
         QVERIFY(form().SalutTimer->isActive() && form().ShellTimer->isActive());
         if (closeBox) {
             // As the program runs: the loop ends when the window closes, and
@@ -437,8 +437,9 @@ private slots:
         QPointer<TFireworks> paintBox = form().PaintBox1;
         game->form.reset();
         QVERIFY(paintBox.isNull());
-        // Whatever the timers had queued finds nothing to draw on.
-        Settle(300);
+        // Whatever the timers had queued finds nothing to draw on: the
+        // sanitizer run is what would see a frame drawn on a freed widget.
+        Drawn();
     }
 };
 
