@@ -2,6 +2,7 @@
 #include "board/RulesPicture.h"
 
 #include "board/AccessibleBoard.h"
+#include "platform/Pictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -39,7 +40,7 @@ void TRulesPicture::paintEvent(QPaintEvent*)
     if (m_picture.isNull())
         return;
     QPainter p(this);
-    p.drawImage(QPoint(0, 0), m_picture);
+    DrawPicture(p, m_picture);
 }
 
 void TRulesPicture::mousePressEvent(QMouseEvent* event)

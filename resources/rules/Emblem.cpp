@@ -4,6 +4,7 @@
 #include "resources/QtPalette.h"
 
 #include <QPainter>
+#include <QtMath>
 #include <array>
 
 namespace
@@ -50,9 +51,10 @@ void band(QPainter& p, const QRectF& outer, qreal width)
 
 } // namespace
 
-QImage paintEmblem(int scale)
+QImage paintEmblem(qreal scale)
 {
-    QImage image(Side * scale, Side * scale, QImage::Format_RGB32);
+    const int pixels = qCeil(Side * scale - 1e-6);
+    QImage image(pixels, pixels, QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
     image.fill(toQColor(palette::Green));
 

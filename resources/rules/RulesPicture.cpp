@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStringList>
+#include <QtMath>
 #include <limits>
 #include <vector>
 
@@ -236,9 +237,10 @@ bool ensureFonts()
     return known();
 }
 
-QImage paintRules(int scale)
+QImage paintRules(qreal scale)
 {
-    QImage image(PictureSize * scale, QImage::Format_RGB32);
+    QImage image(qCeil(PictureSize.width() * scale - 1e-6),
+                 qCeil(PictureSize.height() * scale - 1e-6), QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
     image.fill(toQColor(palette::Green));
 
