@@ -171,12 +171,14 @@ QImage drawSlot(const Grid& g)
 {
     QImage card(g.w, g.h, QImage::Format_RGB32);
     card.fill(toQColor(palette::Green));
-    // A sparse dot on every second row, shifted on alternate dotted rows.
+    // A sparse dot on every second row, shifted on alternate dotted rows;
+    // never wider than the ratio, so that rows apart stay apart.
+    const int dot = std::max(1, int(g.r));
     for (int row = 3; row < layout::CardHeight - 2; row += 2) {
         const int shift = (row / 2) % 2 == 0 ? 0 : 2;
         for (int col = 3 + shift; col < layout::CardWidth - 2; col += 4)
-            for (int dy = 0; dy < g.line; ++dy)
-                for (int dx = 0; dx < g.line; ++dx)
+            for (int dy = 0; dy < dot; ++dy)
+                for (int dx = 0; dx < dot; ++dx)
                     card.setPixelColor(g.at(col) + dx, g.at(row) + dy, toQColor(palette::Black));
     }
     drawOutline(card, g.line, palette::Green);

@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: MIT
+// The game at the device pixel ratio QT_SCALE_FACTOR gives it, checked by
+// what the X server shows: the whole client area is the board the pictures'
+// drawing code draws at that ratio, pixel for pixel, as dealt, after a move
+// and through a flash; the rules, the emblem and the icon are drawn at the
+// ratio too.
+#include "GameFixture.h"
+#include "Pixels.h"
+#include "XDisplay.h"
+#include "about/Unit2.h"
+#include "board/CardStrip.h"
+#include "core/CardModel.h"
+#include "core/Sleep.h"
+#include "resources/cards/cards.h"
+#include "resources/cards/icon.h"
+#include "resources/rules/Pictures.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <vector>
+
+using namespace xdisplay;
+
+namespace
+{
+
+// The ratio the test is run at.
+qreal runRatio()
+{
+    return qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
+}
+
+// Where a widget's logical point lies on the X server's screen: its
+// window's place there, and the device pixel the point falls on in it.
+QPoint onScreen(const QWidget* widget, QPoint logical = {})
+{
+    const QWidget* window = widget->window();
+    return WindowRect(window->winId()).topLeft() +
+           art::devicePixel(widget->mapTo(window, logical), runRatio());
+}
+
+// The device pixels a widget's logical rectangle covers on the screen.
+QRect onScreen(const QWidget* widget, const QRect& logical)
+{
+    const QPoint from = onScreen(widget, logical.topLeft());
+    const QPoint to =
+        onScreen(widget, logical.topLeft() + QPoint(logical.width(), logical.height()));
+    return QRect(from, QSize(to.x() - from.x(), to.y() - from.y()));
+}
+
+// A picture's pixels, with no ratio of their own.
+QImage pixels(QImage image)
+{
+    image.setDevicePixelRatio(1);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class TestScales : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<GameFixture> game;
+
+    TForm1& form() { return *game->form; }
+    QPoint clientInWindow() { return form().Client()->mapTo(&form(), QPoint(0, 0)); }
+
+    // The board as the drawing code draws it for the cells as they stand,
+    // those of inverted flashing.
+    QImage drawnBoard(std::initializer_list<CellIndex> inverted = {})
+    {
+        std::vector<art::BoardCell> cells;
+        for (CellIndex i = 0; i < CellCount; ++i)
+            cells.push_back({clientInWindow() + form().Board[i]->pos(), form().Board[i]->Code(),
+                             std::find(inverted.begin(), inverted.end(), i) != inverted.end()});
+        return art::drawBoard(cells, QRect(clientInWindow(), form().Client()->size()), runRatio());
+    }
+    QImage shownClient() { return Grab(onScreen(form().Client(), form().Client()->rect())); }
+    QPoint cellPoint(CellIndex cell) { return onScreen(form().Board[cell], QPoint(10, 40)); }
+    void place(CellIndex hand, CellIndex grid)
+    {
+        Click(cellPoint(hand));
+        Click(cellPoint(grid));
+    }
+
+private slots:
+    void init()
+    {
+        SetSleepHook([](std::uint32_t) {});
+        game = std::make_unique<GameFixture>();
+        QVERIFY(WaitFor([] { return !FindWindows(MainCaption).isEmpty(); }));
+        // The pointer rests on the board's green, clear of every cell.
+        MoveTo(onScreen(form().Client(), QPoint(220, 450)));
+    }
+    void cleanup()
+    {
+        game.reset();
+        SetSleepHook({});
+    }
+
+    void cardsAreDrawnAtTheRatio()
+    {
+        QVERIFY(runRatio() > 1);
+        QCOMPARE(form().devicePixelRatio(), runRatio());
+        QCOMPARE(form().ImageList1.ScreenRatio(), runRatio());
+        for (CellIndex i = 0; i < CellCount; ++i) {
+            QCOMPARE(form().Board[i]->size(), QSize(layout::CardWidth, layout::CardHeight));
+            const QImage& picture = form().Board[i]->Picture();
+            if (picture.isNull())
+                continue;
+            QCOMPARE(picture.devicePixelRatio(), runRatio());
+            QCOMPARE(pixels(picture), pixels(art::drawCard(form().Board[i]->Code(), runRatio())));
+        }
+    }
+
+    void theDealtBoard()
+    {
+        Drawn();
+        QCOMPARE(shownClient(), drawnBoard());
+    }
+
+    void theBoardAfterAMove()
+    {
+        place(0, 16); // the ace of clubs
+        QCOMPARE(form().Board[0]->pos(), form().Board[16]->pos());
+        QCOMPARE(shownClient(), drawnBoard());
+    }
+
+    // The king of clubs beside the ace: the pair flashes, one cell inverted
+    // after the other, each frame on the screen as the drawing code has it.
+    void theBoardThroughAFlash()
+    {
+        place(0, 16);
+        QList<QImage> frames;
+        SetSleepHook([&](std::uint32_t) { frames << shownClient(); });
+        place(4, 17);
+        QCOMPARE(frames.size(), 4);
+        QCOMPARE(frames[0], drawnBoard({16}));
+        QCOMPARE(frames[1], drawnBoard());
+        QCOMPARE(frames[2], drawnBoard({17}));
+        QCOMPARE(frames[3], drawnBoard());
+        QCOMPARE(shownClient(), drawnBoard());
+    }
+
+    void rulesAreDrawnAtTheRatio()
+    {
+        QVERIFY(ensureFonts());
+        QMenuBar* bar = form().menuBar();
+        Click(onScreen(bar, bar->actionGeometry(form().Help->menuAction()).center()));
+        QMenu* popup = form().Help;
+        QVERIFY(popup->isVisible());
+        Click(onScreen(popup, popup->actionGeometry(form().Rules).center()));
+        QVERIFY(form().Image1->isVisible());
+        const QImage shown = shownClient();
+        QCOMPARE(shown, pixels(paintRules(runRatio())).copy(QRect(QPoint(0, 0), shown.size())));
+    }
+
+    void emblemIsDrawnAtTheRatio()
+    {
+        QImage shot;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (!AboutForm || !AboutForm->isVisible() || !AboutForm->windowHandle() ||
+                !AboutForm->windowHandle()->isExposed() || FindWindows(AboutCaption).isEmpty())
+                return;
+            poll.stop();
+            Drawn();
+            shot = Grab(onScreen(AboutForm->Image1, AboutForm->Image1->rect()));
+            AboutForm->close();
+        });
+        poll.start(5);
+        form().Authors->trigger();
+        QVERIFY(!shot.isNull());
+        QCOMPARE(shot, pixels(paintEmblem(runRatio())).copy(QRect(QPoint(0, 0), shot.size())));
+    }
+
+    // Small and ordinary icons at the screen's density, each drawn at its
+    // size, whether built in or drawn by the game.
+    void iconsAreDrawnAtTheirSizes()
+    {
+        const QList<QImage> offered = OfferedIcons(form().winId());
+        for (int logical : {16, 32}) {
+            const int size = qRound(logical * runRatio());
+            QVERIFY2(offered.contains(art::drawIcon(size).convertToFormat(QImage::Format_ARGB32)),
+                     qPrintable(QString::number(size)));
+        }
+    }
+};
+
+PASYANS_GAME_TEST_MAIN(TestScales)
+#include "tst_scales.moc"
