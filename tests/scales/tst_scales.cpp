@@ -146,6 +146,26 @@ private slots:
         QCOMPARE(shownClient(), drawnBoard());
     }
 
+    // Frames of the fireworks reach the screen pixel for pixel at the ratio
+    // they were drawn at, over the cards of the hand.
+    void fireworksShowEveryDrawnPixel()
+    {
+        form().PaintBox1->show();
+        for (int launch = 0; launch < 3; ++launch) {
+            form().ShellTimerTimer();
+            for (int frame = 0; frame < 15; ++frame)
+                form().SalutTimerTimer();
+        }
+        // A launch starts the timers; the frame compared is the last drawn here.
+        form().ShellTimer->stop();
+        form().SalutTimer->stop();
+        QVERIFY(!form().Victory.Particles().Sparks.empty());
+        const QImage drawn = pixels(form().PaintBox1->Frame());
+        Drawn();
+        const QImage shown = Grab(onScreen(form().PaintBox1, form().PaintBox1->rect()));
+        QCOMPARE(shown, drawn.copy(QRect(QPoint(0, 0), shown.size())));
+    }
+
     void rulesAreDrawnAtTheRatio()
     {
         QVERIFY(ensureFonts());

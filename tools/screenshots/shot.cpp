@@ -6,6 +6,8 @@
 // pasyans-shot cards <out.png> <zoom> (<window.png> <ratio>)...
 //     the king of diamonds of the dealt hand from each window grab, each
 //     pixel a square of zoom pixels, side by side
+// pasyans-shot stack <out.png> <picture.png>...
+//     the pictures one under the other
 // Grabs come straight from the X server, so what is written is what the
 // screen shows, with no window manager frame.
 #include <QCoreApplication>
@@ -167,6 +169,30 @@ int cards(const QStringList& args)
     return row.save(out) ? 0 : fail("cannot write the picture");
 }
 
+int stack(const QStringList& args)
+{
+    QList<QImage> pictures;
+    int width = 0, height = 0;
+    for (const QString& file : args.mid(2)) {
+        const QImage picture = QImage(file).convertToFormat(QImage::Format_RGB32);
+        if (picture.isNull())
+            return fail("cannot read a picture to stack");
+        pictures << picture;
+        width = std::max(width, picture.width());
+        height += picture.height() + PairGap;
+    }
+    QImage out(width, height - PairGap, QImage::Format_RGB32);
+    out.fill(PairBackground);
+    QPainter p(&out);
+    int y = 0;
+    for (const QImage& picture : pictures) {
+        p.drawImage(0, y, picture);
+        y += picture.height() + PairGap;
+    }
+    p.end();
+    return out.save(args[1]) ? 0 : fail("cannot write the picture");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -177,11 +203,14 @@ int main(int argc, char** argv)
         return pair(args[1], args[2], args[3]);
     if (args.size() >= 5 && args.size() % 2 == 1 && args[0] == "cards")
         return cards(args);
+    if (args.size() >= 3 && args[0] == "stack")
+        return stack(args);
     const bool grabbing = args.size() == 3 && args[0] == "grab";
     if (!grabbing && !(args.size() == 2 && args[0] == "wait")) {
         std::fprintf(stderr, "usage: pasyans-shot wait <pid> | grab <pid> <out.png> | "
                              "pair <1x.png> <2x.png> <out.png> | "
-                             "cards <out.png> <zoom> (<window.png> <ratio>)...\n");
+                             "cards <out.png> <zoom> (<window.png> <ratio>)... | "
+                             "stack <out.png> <picture.png>...\n");
         return 2;
     }
     Display* d = XOpenDisplay(nullptr);
