@@ -6,9 +6,11 @@
 // ratio too.
 #include "GameFixture.h"
 #include "Pixels.h"
+#include "Solution.h"
 #include "XDisplay.h"
 #include "about/Unit2.h"
 #include "board/CardStrip.h"
+#include "celebration/Banner.h"
 #include "core/CardModel.h"
 #include "core/Sleep.h"
 #include "resources/cards/cards.h"
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QTest>
 #include <QTimer>
 #include <vector>
@@ -144,6 +147,31 @@ private slots:
         QCOMPARE(frames[2], drawnBoard({17}));
         QCOMPARE(frames[3], drawnBoard());
         QCOMPARE(shownClient(), drawnBoard());
+    }
+
+    // A solved grid: every card in its place as the drawing code has it,
+    // around the banner and the fireworks over the emptied hand, whose own
+    // frames are checked apart.
+    void theBoardAfterAWin()
+    {
+        for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g)
+            place(HomeCellOf(SolutionCard(g)), g);
+        QVERIFY(form().Timer1->isActive());
+        QVERIFY(WaitFor([this] { return !form().Banner->geometry().isEmpty(); }));
+        Drawn();
+        QImage shown = shownClient(), drawn = drawnBoard();
+        // Rounded outwards to whole device pixels.
+        const Box fireworks = layout::FireworksArea;
+        const QRect over = form().Banner->geometry() |
+                           QRect(fireworks.Left, fireworks.Top, fireworks.Width, fireworks.Height);
+        const QRect leftOut(art::devicePixel(over.topLeft(), runRatio()) - QPoint(1, 1),
+                            art::devicePixel(over.bottomRight() + QPoint(1, 1), runRatio()) +
+                                QPoint(1, 1));
+        for (QImage* image : {&shown, &drawn}) {
+            QPainter p(image);
+            p.fillRect(leftOut, Qt::magenta);
+        }
+        QCOMPARE(shown, drawn);
     }
 
     // Frames of the fireworks reach the screen pixel for pixel at the ratio
