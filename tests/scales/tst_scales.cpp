@@ -10,6 +10,7 @@
 #include "XDisplay.h"
 #include "about/Unit2.h"
 #include "board/CardStrip.h"
+#include "board/FocusMark.h"
 #include "celebration/Banner.h"
 #include "core/CardModel.h"
 #include "core/Sleep.h"
@@ -24,6 +25,8 @@
 #include <QTest>
 #include <QTimer>
 #include <vector>
+
+#include <X11/keysym.h>
 
 using namespace xdisplay;
 
@@ -192,6 +195,31 @@ private slots:
         Drawn();
         const QImage shown = Grab(onScreen(form().PaintBox1, form().PaintBox1->rect()));
         QCOMPARE(shown, drawn.copy(QRect(QPoint(0, 0), shown.size())));
+    }
+
+    // The keyboard's focus mark: a frame of black and yellow dashes as many
+    // whole device pixels wide on every side, with no blend.
+    void focusMarkIsWholePixels()
+    {
+        Key(XK_Tab);
+        const QRect area = form().FocusMarkArea();
+        QVERIFY(!area.isEmpty());
+        Drawn();
+        const QImage shown = Grab(onScreen(form().Client(), area));
+        const int width = std::max(1, qRound(TFocusMark::Thickness * runRatio()));
+        const QRgb black = palette::Black.Argb(), yellow = palette::Yellow.Argb();
+        const int w = shown.width(), h = shown.height();
+        int blacks = 0, yellows = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (x >= width && x < w - width && y >= width && y < h - width)
+                    continue;
+                const QRgb pixel = shown.pixel(x, y);
+                QVERIFY2(pixel == black || pixel == yellow,
+                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                (pixel == black ? blacks : yellows)++;
+            }
+        QVERIFY(blacks > 0 && yellows > 0);
     }
 
     void rulesAreDrawnAtTheRatio()
