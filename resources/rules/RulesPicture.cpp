@@ -237,11 +237,11 @@ bool ensureFonts()
     return known();
 }
 
-QImage paintRules(qreal scale)
+QImage paintRules(qreal ratio)
 {
-    QImage image(qCeil(PictureSize.width() * scale - 1e-6),
-                 qCeil(PictureSize.height() * scale - 1e-6), QImage::Format_RGB32);
-    image.setDevicePixelRatio(scale);
+    QImage image(qCeil(PictureSize.width() * ratio - 1e-6),
+                 qCeil(PictureSize.height() * ratio - 1e-6), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(toQColor(palette::Green));
 
     QPainter p(&image);
