@@ -173,7 +173,8 @@ TAboutForm::TAboutForm(std::int32_t& titleColour) : m_titleColour(titleColour)
 
     // Construction proper: the version is read anew for every dialog.
     const QByteArray exe = QFile::encodeName(Application ? Application->ExeName() : QString());
-    LabelVer->setText(QString::fromStdString(VersionCaption(exe.toStdString())));
+    LabelVer->setText(
+        QString::fromStdString(VersionCaption(RunningProgramFile(exe.toStdString()))));
 }
 
 TAboutForm::~TAboutForm()

@@ -188,6 +188,7 @@ TForm1::TForm1(TApplication* owner, const QString& cardStrip)
     PaintBox1->hide();
     // A control given to the window later must still lie beneath.
     Client()->installEventFilter(this);
+    MainMenu1->installEventFilter(this);
 }
 
 TForm1::~TForm1()
@@ -246,8 +247,8 @@ QAction* TForm1::MenuShortcut(QKeyCombination press) const
 
 bool TForm1::usable(const QAction* command)
 {
-    return command->isEnabled() &&
-           static_cast<const QMenu*>(command->parent())->menuAction()->isEnabled();
+    const auto* menu = static_cast<const QMenu*>(command->parent());
+    return command->isEnabled() && menu->menuAction()->isEnabled() && ReachableByClick(menu);
 }
 
 void TForm1::onChosen(QAction* command, void (TForm1::*handler)())
@@ -403,10 +404,8 @@ bool TForm1::playKey(const QKeyEvent& event)
     if (Model.CheckInProgress())
         return true;
     if (Image1->isVisible()) {
-        if (key != Qt::Key_Enter) {
-            Image1Click();
-            showFocusMark(true);
-        }
+        Image1Click();
+        showFocusMark(true);
         return true;
     }
     showFocusMark(true);
@@ -552,6 +551,25 @@ void TForm1::Timer1Timer()
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    // The menu bar keeps the keyboard once its menus close if nothing had it
+    // before, as at the start of every game, and it would take Escape for
+    // itself. Outside its menus, the keys are the board's, as they are with
+    // the focus anywhere else.
+    if (watched == MainMenu1 && event->type() == QEvent::KeyPress && !MainMenu1->activeAction()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+            break;
+        default:
+            MainMenu1->clearFocus();
+            QCoreApplication::sendEvent(this, key);
+            return true;
+        }
+    }
     // Seen before the toolkit handles the exposure, so that it paints the
     // banner gone instead of copying back the frame.
     if (event->type() == QEvent::Expose && watched == windowHandle() &&

@@ -123,7 +123,8 @@ private:
     // available too: clicks and shortcuts cannot reach a command of an
     // unavailable menu, but an assistive technology's press can.
     void onChosen(QAction* command, void (TForm1::*handler)());
-    // A command can run: it and its menu are both available.
+    // A command can run: it and its menu are both available, and no modal
+    // dialog holds the window.
     static bool usable(const QAction* command);
     // The keyboard's focus mark, shown from the first key that moves or uses
     // the focus until the next press of the mouse on a cell.

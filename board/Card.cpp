@@ -3,6 +3,7 @@
 
 #include "board/AccessibleBoard.h"
 #include "board/CardStrip.h"
+#include "platform/Accessibility.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
@@ -86,8 +87,17 @@ void TCard::mouseMoveEvent(QMouseEvent*)
 
 void TCard::PressLater()
 {
+    // Only what a click could do: nothing while a modal dialog is up, when
+    // asked or by the time the press is played.
+    if (!ReachableByClick(this))
+        return;
     QMetaObject::invokeMethod(
-        this, [this] { emit pressed(Cell, Qt::LeftButton); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            if (ReachableByClick(this))
+                emit pressed(Cell, Qt::LeftButton);
+        },
+        Qt::QueuedConnection);
 }
 
 void TCard::MoveTo(int left, int top)

@@ -2,6 +2,7 @@
 #include "board/RulesPicture.h"
 
 #include "board/AccessibleBoard.h"
+#include "platform/Accessibility.h"
 #include "platform/Pictures.h"
 
 #include <QMouseEvent>
@@ -61,6 +62,14 @@ void TRulesPicture::mouseReleaseEvent(QMouseEvent* event)
 
 void TRulesPicture::ClickLater()
 {
+    // Only what a click could do: nothing while a modal dialog is up.
+    if (!ReachableByClick(this))
+        return;
     QMetaObject::invokeMethod(
-        this, [this] { emit clicked(); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            if (ReachableByClick(this))
+                emit clicked();
+        },
+        Qt::QueuedConnection);
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace
 {
@@ -57,6 +59,16 @@ std::optional<std::string> FileVersionOf(const std::string& path)
     if (!block.get() || GetFileVersionInfoA(path.c_str(), handle, size, block.get()) == 0)
         return std::nullopt;
     return FileVersionInBlock(block.get());
+}
+
+std::string RunningProgramFile(const std::string& fallbackPath)
+{
+    static constexpr char SelfImage[] = "/proc/self/exe";
+    const int fd = ::open(SelfImage, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return fallbackPath;
+    ::close(fd);
+    return SelfImage;
 }
 
 std::string VersionCaption(const std::string& exePath)

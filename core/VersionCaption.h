@@ -14,6 +14,12 @@ std::optional<std::string> FileVersionInBlock(const void* block);
 // up, release.
 std::optional<std::string> FileVersionOf(const std::string& path);
 
+// The file this process was started from, read through the system's own
+// link to it: an upgrade that replaces the file at the program's path, or
+// removes it, leaves the running program's version as it was. fallbackPath
+// (the path the program was started by) where the system has no such link.
+std::string RunningProgramFile(const std::string& fallbackPath);
+
 // The text "Версия " followed by the file's version, or an empty text if it
 // has none or it cannot be read: the version label stays empty then, without
 // a message.

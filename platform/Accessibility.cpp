@@ -4,11 +4,16 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
+#include <QWindow>
+
+#include <memory>
 
 namespace
 {
@@ -99,7 +104,7 @@ public:
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& name) override
     {
-        // As the toolkit's own menu items do: the command runs at once.
+        // As Qt's own menu items do: the command runs at once.
         if (name == pressAction() && m_action->isEnabled())
             m_action->trigger();
     }
@@ -159,14 +164,17 @@ private:
     }
 };
 
-// With a screen reader listening, the toolkit's accessibility bridge holds
-// each key back from the window until the reader has had it, and then posts
-// it to the window again. The menu bar has seen Alt go down and up by then,
-// and would take the replayed pair for a second press: it left the menus as
-// soon as it entered them whenever the reader answered after the key was
-// released, as on the first Alt after start-up. Only those replays come to a
-// window without coming from the window system; they are dropped.
-class ReplayedAltFilter : public QObject
+// With a screen reader listening, Qt's accessibility bridge holds each key
+// back from the window until the reader has had it, and then posts it again
+// to the window it was pressed in. Two kinds of replays would go wrong:
+// - Alt: the menu bar has seen it go down and up by then, and would take the
+//   replayed pair for a second press, leaving the menus as soon as it entered
+//   them (as on the first Alt after start-up). They are dropped.
+// - a key pressed in a menu that an earlier key has closed meanwhile, as the
+//   second of two quick Escapes: the closed menu would take it and open the
+//   menu bar again. It goes where the keyboard is now.
+// Only replays come to a window without coming from the window system.
+class ReplayedKeyFilter : public QObject
 {
 public:
     using QObject::QObject;
@@ -178,7 +186,15 @@ protected:
             event->spontaneous() || !receiver->isWindowType())
             return false;
         const int key = static_cast<QKeyEvent*>(event)->key();
-        return key == Qt::Key_Alt || key == Qt::Key_Meta;
+        if (key == Qt::Key_Alt || key == Qt::Key_Meta)
+            return true;
+        auto* pressedIn = static_cast<QWindow*>(receiver);
+        QWindow* now = QGuiApplication::focusWindow();
+        if (pressedIn->isVisible() || !now || now == pressedIn)
+            return false;
+        const std::unique_ptr<QEvent> handedOn(event->clone());
+        QCoreApplication::sendEvent(now, handedOn.get());
+        return true;
     }
 };
 
@@ -205,7 +221,7 @@ void InstallAccessibility()
     if (!application || installedFor == application)
         return;
     QAccessible::installFactory(&makeInterface);
-    application->installEventFilter(new ReplayedAltFilter(application));
+    application->installEventFilter(new ReplayedKeyFilter(application));
     installedFor = application;
 }
 
@@ -230,6 +246,12 @@ void SetNotification(QWidget* widget, const QString& name, const QString& descri
         QAccessibleEvent event(widget, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+bool ReachableByClick(const QWidget* widget)
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    return !modal || modal == widget->window() || modal->isAncestorOf(widget);
 }
 
 void Announce(QWidget* widget, const QString& text)

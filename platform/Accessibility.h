@@ -27,6 +27,10 @@ void ExposeMenuShortcut(QAction* action);
 // assistive technology takes it for anything else.
 void SetNotification(QWidget* widget, const QString& name, const QString& description);
 
+// Whether a click could reach widget now: no modal dialog of another window
+// is up. A press made by an assistive technology is held to the same.
+bool ReachableByClick(const QWidget* widget);
+
 // Says text once through widget, a notification: told anew even when the
 // text is the same as last time. widget shows nothing of it.
 void Announce(QWidget* widget, const QString& text);

@@ -220,7 +220,12 @@ def play(window, cells):
 
 
 def main():
-    game = sys.argv[1]
+    with_game(sys.argv[1], run)
+
+
+def with_game(game, scenario):
+    """Starts the game with a listener on the bus and plays scenario(process,
+    desktop); fails if the game writes anything on stderr."""
     wait_for(lambda: session_has("org.a11y.Bus"), "the accessibility bus")
     # Listening before the game starts, as a screen reader already running
     # would: the game asks at its start which events anyone listens to.
@@ -232,7 +237,7 @@ def main():
     with tempfile.TemporaryFile() as errors:
         process = subprocess.Popen([game], env=env, stderr=errors)
         try:
-            run(process, desktop)
+            scenario(process, desktop)
         finally:
             if process.poll() is None:
                 process.kill()

@@ -4,12 +4,17 @@
 #include "Pixels.h"
 #include "XDisplay.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <X11/keysym.h>
+
+#include <cstdio>
 
 using namespace xdisplay;
 
@@ -17,7 +22,10 @@ namespace
 {
 
 const QString Caption = QStringLiteral("Пасьянс \"Брезальный торвиль\"");
+const QString AboutCaption = QStringLiteral("О пасьянсе");
 constexpr int ClientWidth = 602, ClientHeight = 459;
+// The About dialog's version line, in the dialog's client pixels.
+const QRect VersionLine(5 + 152, 5 + 88, 185, 18);
 
 // Picture n of the card strip the game is built with.
 QImage picture(int n)
@@ -31,10 +39,10 @@ struct Running {
     QProcess process;
     unsigned long window = 0;
 
-    bool start()
+    bool start(const QString& program = QStringLiteral(PASYANS_EXE))
     {
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(QStringLiteral(PASYANS_EXE), {});
+        process.start(program, {});
         if (!process.waitForStarted())
             return false;
         return WaitFor(
@@ -107,6 +115,24 @@ QList<int> textRowsDarkness(const QImage& grab)
         }
     }
     return rows;
+}
+
+// A display number no X server answers on.
+QString unusedDisplay()
+{
+    for (int n = 90;; ++n)
+        if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) &&
+            !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+            return QStringLiteral(":%1").arg(n);
+}
+
+bool hasYellow(const QImage& pixels)
+{
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
+            if ((pixels.pixel(x, y) & 0xFFFFFF) == 0xFFFF00)
+                return true;
+    return false;
 }
 
 } // namespace
@@ -197,6 +223,94 @@ private slots:
                 game.process.waitForFinished(10000));
         QCOMPARE(game.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(game.process.exitCode(), 0);
+    }
+
+    // With no display to open, one line says why and the game ends with
+    // status 1, not with an abort.
+    void failsCleanlyWithoutADisplay_data()
+    {
+        QTest::addColumn<QString>("display");
+        QTest::newRow("none named") << QString();
+        QTest::newRow("no server there") << unusedDisplay();
+    }
+    void failsCleanlyWithoutADisplay()
+    {
+        QFETCH(QString, display);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name :
+             {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+            env.remove(QString::fromLatin1(name));
+        if (!display.isEmpty())
+            env.insert(QStringLiteral("DISPLAY"), display);
+        QProcess game;
+        game.setProcessEnvironment(env);
+        game.start(QStringLiteral(PASYANS_EXE), {});
+        QVERIFY(game.waitForFinished(60000));
+        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(game.exitCode(), 1);
+        const QString said = QString::fromLocal8Bit(game.readAllStandardError());
+        QVERIFY2(said.count(QLatin1Char('\n')) == 1 && said.endsWith(QLatin1Char('\n')),
+                 qPrintable(said));
+        QVERIFY2(said.contains(QLatin1String("DISPLAY")) &&
+                     said.contains(QLatin1String("WAYLAND_DISPLAY")),
+                 qPrintable(said));
+    }
+
+    // The About dialog names the version of the program running, also after
+    // an upgrade has put another file at its path, or its file is gone.
+    void aboutNamesTheRunningVersion()
+    {
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString copy = scratch.filePath(QStringLiteral("pasyans"));
+        QImage installed; // the version line as the unchanged copy shows it
+        for (const char* change : {"none", "replaced", "removed"}) {
+            QFile::remove(copy);
+            QVERIFY(QFile::copy(QStringLiteral(PASYANS_EXE), copy));
+            Running game;
+            QVERIFY(game.start(copy));
+            QVERIFY(!game.waitForBoard().isNull());
+            if (qstrcmp(change, "replaced") == 0) {
+                // As a package upgrade does: the new file renamed over the old.
+                const QString next = copy + QStringLiteral(".new");
+                QFile file(next);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write("#!/bin/sh\n");
+                file.close();
+                QVERIFY(std::rename(QFile::encodeName(next), QFile::encodeName(copy)) == 0);
+            } else if (qstrcmp(change, "removed") == 0) {
+                QVERIFY(QFile::remove(copy));
+            }
+            // Help, About, from the Game menu opened with a click.
+            const QRect window = WindowRect(game.window);
+            const int menuBar = window.height() - ClientHeight;
+            MoveTo(window.center());
+            Click(window.topLeft() + QPoint(15, menuBar / 2));
+            QVERIFY(WaitFor([&] {
+                return textRowsDarkness(Grab(QRect(window.x(), window.y() + menuBar, 220, 160)))
+                           .size() == 4;
+            }));
+            Key(XK_Right);
+            Key(XK_Up);
+            Key(XK_Return);
+            QRect dialog;
+            QVERIFY(WaitFor([&] {
+                const auto found = FindWindows(AboutCaption);
+                if (found.isEmpty())
+                    return false;
+                dialog = WindowRect(found.first());
+                return !dialog.isEmpty();
+            }));
+            const QRect line = VersionLine.translated(dialog.topLeft());
+            if (qstrcmp(change, "none") == 0) {
+                QVERIFY(WaitFor([&] {
+                    installed = Grab(line);
+                    return hasYellow(installed);
+                }));
+            } else {
+                QVERIFY2(WaitFor([&] { return Grab(line) == installed; }), change);
+            }
+        }
     }
 };
 

@@ -216,8 +216,8 @@ void TestKeyboard::keySequences_data()
     QTest::newRow("rules: Tab does nothing") << "Tab rules Tab" << 0 << -1 << empty << true << true;
     QTest::newRow("rules: arrows do nothing")
         << "Tab rules Right Down" << 0 << -1 << empty << true << true;
-    QTest::newRow("rules: Enter does nothing")
-        << "Tab rules Enter" << 0 << -1 << empty << true << true;
+    QTest::newRow("rules: Enter only hides them")
+        << "Tab rules Enter" << 0 << -1 << empty << true << false;
     QTest::newRow("rules: Space only hides them")
         << "Tab rules Space" << 0 << -1 << empty << true << false;
     QTest::newRow("rules: Return only hides them")

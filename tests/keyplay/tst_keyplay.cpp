@@ -345,6 +345,48 @@ private slots:
         CHECKED(bannerShows(LastGridCell));
     }
 
+    // Fresh from the start, no cell has ever had the focus: the menus take
+    // it, and the keys that put the rules away must still reach the board
+    // once they have closed.
+    void rulesPutAwayByKeyBeforeAnyFocus_data()
+    {
+        QTest::addColumn<bool>("clicked");
+        QTest::addColumn<unsigned long>("key");
+        const auto row = [](const char* name, bool clicked, unsigned long key) {
+            QTest::newRow(name) << clicked << key;
+        };
+        row("Escape", false, XK_Escape);
+        row("keypad Enter", false, XK_KP_Enter);
+        row("Return", false, XK_Return);
+        row("Space", false, XK_space);
+        row("menu clicked open, Escape", true, XK_Escape);
+    }
+    void rulesPutAwayByKeyBeforeAnyFocus()
+    {
+        QFETCH(bool, clicked);
+        QFETCH(unsigned long, key);
+        QCOMPARE(form().FocusedCell(), -1);
+        if (clicked) {
+            QMenuBar* bar = form().menuBar();
+            Click(bar->mapToGlobal(bar->actionGeometry(form().Help->menuAction()).center()));
+            QVERIFY(WaitFor([this] { return form().Help->isVisible(); }));
+            Key(XK_Down);
+            QCOMPARE(form().Help->activeAction(), form().Rules);
+            Key(XK_Return);
+            QVERIFY(WaitFor([this] { return form().Image1->isVisible(); }));
+        } else {
+            CHECKED(rulesByKeys());
+        }
+        Key(key);
+        QVERIFY(!form().Image1->isVisible());
+        QVERIFY(form().Game->menuAction()->isEnabled());
+        Drawn();
+        CHECKED(compareScreen(shotClient(), board(), -1));
+        // The keys play the board again: Tab reaches the first hand card.
+        CHECKED(press(XK_Tab));
+        QCOMPARE(form().FocusedCell(), 0);
+    }
+
     void mouseGameLooksAsWithoutTheKeyboard()
     {
         // Every click leaves the board exactly as the model's cards draw

@@ -483,7 +483,8 @@ class Monkey : public QObject
                 expected.selected = -1;
             if (snapshot() != expected)
                 wrong = QStringLiteral("did not put away the rules or drop the selection");
-        } else if (playKey && (sym == XK_space || sym == XK_Return) && before.rules) {
+        } else if (playKey && (sym == XK_space || sym == XK_Return || sym == XK_KP_Enter) &&
+                   before.rules) {
             Snapshot expected = before;
             expected.rules = false;
             if (snapshot() != expected)

@@ -16,6 +16,13 @@ import subprocess
 import sys
 import time
 
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+import pyatspi  # noqa: E402
+
 TITLE = 'Пасьянс "Брезальный торвиль"'
 # Generous: the machine running the tests may be busy. Only turns a hang
 # into a failure.
@@ -112,6 +119,40 @@ def shown_windows():
     return len(result.stdout.split())
 
 
+class MenuBar:
+    """The menu bar's titles as the accessibility bus has them, to see when
+    the menu bar has the keyboard."""
+
+    def __init__(self):
+        self.titles = None
+
+    def _find(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in [desktop.getChildAtIndex(i) for i in range(desktop.childCount)]:
+            if app is None:
+                continue
+            for window in [app.getChildAtIndex(i) for i in range(app.childCount)]:
+                if window is None or window.name != TITLE:
+                    continue
+                # Every answer straight from the game.
+                app.set_cache_mask(Atspi.Cache.NONE)
+                for child in [window.getChildAtIndex(i) for i in range(window.childCount)]:
+                    if child.getRole() == pyatspi.ROLE_MENU_BAR:
+                        return [child.getChildAtIndex(i) for i in range(child.childCount)]
+        return None
+
+    def left(self):
+        """No title has the keyboard: the menu bar is out of its keyboard
+        mode."""
+        try:
+            if self.titles is None:
+                self.titles = self._find()
+            return self.titles is not None and not any(
+                t.getState().contains(pyatspi.STATE_FOCUSED) for t in self.titles)
+        except GLib.Error:
+            return False
+
+
 def wait_until(condition, what, process):
     """Waits until condition() gives a true value and returns it."""
     deadline = time.monotonic() + TIMEOUT
@@ -139,6 +180,8 @@ def start_orca(work, heard, env):
 
 
 def play(game, speech, transcript):
+    menu_bar = MenuBar()
+
     def key(name, phrase, what, times=1):
         """Presses a key and waits for what it makes the reader say; the
         transcript gets everything said meanwhile."""
@@ -175,9 +218,14 @@ def play(game, speech, transcript):
     line = key("Down", "Выход", "the exit command")
     if "F10" not in line:
         raise Failure(f"the command was said without its shortcut: {line!r}")
-    xdotool("key", "Escape", "Escape")
+    # Each Escape waited for: the menu closes, then the menu bar is left.
+    xdotool("key", "Escape")
     wait_until(lambda: shown_windows() == 1, "the menu to close", game)
-    transcript.append(("Escape x2", []))
+    transcript.append(("Escape", []))
+    xdotool("key", "Escape")
+    wait_until(menu_bar.left, "the menu bar to be left", game)
+    transcript.append(("Escape", []))
+
 
 
     board = Board()
@@ -200,6 +248,16 @@ def play(game, speech, transcript):
         key("space", f"{name}, {place(slot)}. {check}", f"{name} placed and checked")
 
     put(0, 16, "Нарушений нет.")
+    # Two Escapes at once, as a quick player's: the reader holds each key
+    # before the game has it, and the second must not be lost to the menu
+    # the first closes. The focus is back on the slot after.
+    key("alt", "Игра", "the menu bar")
+    key("Down", "Новая игра", "the first menu command")
+    wait_until(lambda: shown_windows() >= 2, "the menu to be shown", game)
+    xdotool("key", "Escape", "Escape")
+    wait_until(lambda: shown_windows() == 1, "the menu to close", game)
+    wait_until(menu_bar.left, "the menu bar to be left after two quick Escapes", game)
+    transcript.append(("Escape x2", []))
     # The two aces clash.
     put(1, 17, "Одно значение: Туз треф и Туз пик.")
     key("Delete", "Ход отменён: Туз пик снова на левом поле, место ряд 1, столбец 2 свободно.",
