@@ -52,6 +52,8 @@ protected:
 
 private:
     std::int32_t& m_titleColour;
+    // The emblem drawn for a screen of the ratio.
+    void showEmblem(qreal ratio);
 };
 
 // The newest dialog, or nullptr before the first or after the application

@@ -14,6 +14,7 @@
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
+#include "platform/ScreenRatio.h"
 #include "platform/TimerWait.h"
 
 #include <QAction>
@@ -63,6 +64,8 @@ QIcon mainIcon()
                               ratio),
             Qt::NoFormatConversion));
     }
+    for (const QImage& drawn : DrawnIconSizes(qApp->devicePixelRatio(), int(largest)))
+        icon.addPixmap(QPixmap::fromImage(drawn, Qt::NoFormatConversion));
     return icon;
 }
 
@@ -129,7 +132,9 @@ TForm1::TForm1(TApplication* owner, const QString& cardStrip)
     onChosen(Rules, &TForm1::RulesClick);
     onChosen(Authors, &TForm1::AuthorsClick);
 
-    ImageList1.Load(cardStrip);
+    ImageList1.Load(cardStrip, devicePixelRatio());
+    connect(new TScreenRatio(this, ImageList1.ScreenRatio()), &TScreenRatio::changed, this,
+            &TForm1::screenRatioChanged);
 
     Panel1 = new QWidget(Client());
     Panel1->setGeometry(ToQRect(layout::RulesPanel));
@@ -208,8 +213,8 @@ void TForm1::RulesClick()
 {
     // Read when first asked for: decoding it is most of the start-up time.
     if (Image1->Picture().isNull())
-        Image1->SetPicture(
-            LoadPicture(QStringLiteral(":/art/rules.png")).convertToFormat(QImage::Format_RGB32));
+        Image1->SetPicture(LoadPicture(QStringLiteral(":/art/rules.png"), devicePixelRatio())
+                               .convertToFormat(QImage::Format_RGB32));
     // It covers the whole client area, above the cards.
     Image1->setParent(Client());
     Image1->setGeometry(Client()->rect());
@@ -605,4 +610,14 @@ void TForm1::SalutTimerTimer()
 void TForm1::AuthorsClick()
 {
     ShowAboutDialog(QRect(Left(), Top(), Width(), Height()), AboutTitleColour);
+}
+
+void TForm1::screenRatioChanged(qreal ratio)
+{
+    ImageList1.Reload(ratio);
+    for (TCard* card : Board)
+        card->SetCode(card->Code());
+    if (!Image1->Picture().isNull())
+        Image1->SetPicture(LoadPicture(QStringLiteral(":/art/rules.png"), ratio)
+                               .convertToFormat(QImage::Format_RGB32));
 }

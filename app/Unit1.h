@@ -147,6 +147,9 @@ private:
     bool m_lastBannerFrameShown = false;
     // Puts the celebration back above every other control of the client.
     void raiseCelebration();
+    // The window came to a screen of another ratio: its pictures are drawn
+    // again for it.
+    void screenRatioChanged(qreal ratio);
 };
 
 extern TForm1* Form1;

@@ -3,6 +3,7 @@
 
 #include "board/AccessibleBoard.h"
 #include "platform/Accessibility.h"
+#include "platform/Pictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -40,7 +41,7 @@ void TRulesPicture::paintEvent(QPaintEvent*)
     if (m_picture.isNull())
         return;
     QPainter p(this);
-    p.drawImage(QPoint(0, 0), m_picture);
+    DrawPicture(p, m_picture);
 }
 
 void TRulesPicture::mousePressEvent(QMouseEvent* event)
