@@ -7,6 +7,7 @@
 #include "core/TitleColours.h"
 #include "core/VersionCaption.h"
 #include "platform/Pictures.h"
+#include "platform/ScreenRatio.h"
 #include "platform/Types.h"
 #include "platform/WindowFrame.h"
 
@@ -126,8 +127,9 @@ TAboutForm::TAboutForm(std::int32_t& titleColour) : m_titleColour(titleColour)
     Image1->setGeometry(ToQRect(layout::AboutEmblem));
     Image1->setAttribute(Qt::WA_NoMousePropagation);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(QPixmap::fromImage(
-        LoadPicture(QStringLiteral(":/art/emblem.png")).convertToFormat(QImage::Format_RGB32)));
+    showEmblem(devicePixelRatio());
+    connect(new TScreenRatio(this, devicePixelRatio()), &TScreenRatio::changed, this,
+            &TAboutForm::showEmblem);
     Image1->setAccessibleName(QStringLiteral("Эмблема пасьянса"));
 
     QuarnLabel = yellowLabel(Panel1, layout::AboutHeading, boldFace(LabelFace, 16),
@@ -232,6 +234,12 @@ bool TAboutForm::eventFilter(QObject* watched, QEvent* event)
             Panel1MouseMove();
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void TAboutForm::showEmblem(qreal ratio)
+{
+    Image1->setPixmap(QPixmap::fromImage(LoadPicture(QStringLiteral(":/art/emblem.png"), ratio)
+                                             .convertToFormat(QImage::Format_RGB32)));
 }
 
 void ShowAboutDialog(QWidget* owner, const QRect& over, std::int32_t& titleColour)

@@ -49,6 +49,8 @@ protected:
 
 private:
     std::int32_t& m_titleColour;
+    // The emblem drawn for a screen of the ratio.
+    void showEmblem(qreal ratio);
 };
 
 // The dialog open now, or nullptr.

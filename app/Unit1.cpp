@@ -8,11 +8,11 @@
 #include "board/FlashSequence.h"
 #include "board/RulesPicture.h"
 #include "celebration/Banner.h"
-#include "core/CardNames.h"
 #include "core/Palette.h"
 #include "core/Random.h"
 #include "platform/Accessibility.h"
 #include "platform/Pictures.h"
+#include "platform/ScreenRatio.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -21,17 +21,12 @@
 
 TForm1* Form1 = nullptr;
 
-namespace
-{
-
-MouseButton modelButton(Qt::MouseButton button)
+static MouseButton modelButton(Qt::MouseButton button)
 {
     return button == Qt::LeftButton    ? MouseButton::Left
            : button == Qt::RightButton ? MouseButton::Right
                                        : MouseButton::Middle;
 }
-
-} // namespace
 
 TForm1::TForm1(const QString& cardStrip)
 {
@@ -44,7 +39,9 @@ TForm1::TForm1(const QString& cardStrip)
     SetColor(QColor::fromRgb(palette::Green.Argb()));
     SetClientSize(layout::ClientWidth, layout::ClientHeight);
     BuildMenus(*this);
-    ImageList1.Load(cardStrip);
+    ImageList1.Load(cardStrip, devicePixelRatio());
+    connect(new TScreenRatio(this, ImageList1.ScreenRatio()), &TScreenRatio::changed, this,
+            &TForm1::screenRatioChanged);
     Panel1 = new QWidget(Client());
     Panel1->setGeometry(ToQRect(layout::RulesPanel));
     Panel1->hide();
@@ -58,7 +55,12 @@ TForm1::TForm1(const QString& cardStrip)
         connect(Board[i], &TCard::pressed, this, &TForm1::cardPressed);
         connect(Board[i], &TCard::hovered, this, &TForm1::CardMouseMove);
         connect(Board[i], &TCard::codeShown, this, &TForm::RepaintNow);
-        connect(Board[i], &TCard::pictureMissing, this, &TForm1::pictureMissing);
+        connect(Board[i], &TCard::pictureMissing, this, [this] {
+            m_broken = true;
+            QMessageBox(QMessageBox::NoIcon, MainCaption,
+                        QStringLiteral("CAN`T OPEN! BIG TROUBLE :0"), QMessageBox::Ok, this)
+                .exec();
+        });
         showCell(i);
         Board[i]->show();
     }
@@ -96,14 +98,6 @@ void TForm1::ExitClick()
 {
     // The last window closed ends the program.
     close();
-}
-
-void TForm1::pictureMissing()
-{
-    m_broken = true;
-    QMessageBox(QMessageBox::NoIcon, MainCaption, QStringLiteral("CAN`T OPEN! BIG TROUBLE :0"),
-                QMessageBox::Ok, this)
-        .exec();
 }
 
 void TForm1::RulesClick()
@@ -162,7 +156,6 @@ void TForm1::showSelection()
 
 // The player's moves: the model decides, the window shows what it decided,
 // one synchronous repaint per changed picture, in the model's order.
-
 void TForm1::CardMouseDown(CellIndex cell, Qt::MouseButton button)
 {
     const CellIndex wasSelected = Model.SelectedCell();
@@ -257,8 +250,7 @@ void TForm1::PromptClick()
     Announcer->Say(QString::fromStdString(HintSentence(HintSets[set])));
 }
 
-// The placement check, as the player sees it: each clashing pair flashes in
-// scan order on the flashes' timer; a clean full grid starts the banner.
+// The placement check: each clashing pair flashes in scan order on a timer.
 
 void TForm1::CheckPlacement(const PressResult& placement)
 {
@@ -289,6 +281,14 @@ void TForm1::checkFinished()
     }
     if (m_placement.Then == PressResult::Restart)
         New_gameClick();
+}
+
+void TForm1::screenRatioChanged(qreal ratio)
+{
+    ImageList1.Reload(ratio);
+    for (TCard* card : Board)
+        card->SetCode(card->Code());
+    Image1->Redraw(ratio);
 }
 
 void TForm1::AuthorsClick()

@@ -139,9 +139,11 @@ private:
     void cardPressed(CellIndex cell, Qt::MouseButton button);
     void dropSelection();
     void checkFinished();
-    void pictureMissing();
     // New_gameClick without a word said; false while a check holds it back.
     bool newGame();
+    // The window came to a screen of another ratio: its pictures are drawn
+    // again for it.
+    void screenRatioChanged(qreal ratio);
 };
 
 extern TForm1* Form1;

@@ -3,6 +3,7 @@
 
 #include "board/CardStrip.h"
 #include "platform/Accessibility.h"
+#include "platform/Pictures.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
@@ -35,11 +36,13 @@ void TCard::setPicture(const QImage& picture)
 {
     m_picture = picture;
     if (!m_picture.isNull())
-        resize(m_picture.deviceIndependentSize().toSize());
+        resize(m_strip.CardSize());
     // A picture covering the whole cell hides whatever lies beneath, so Qt
     // need not paint that first: a new game's repaints then draw
-    // each pixel of the fanned hand once.
-    setAttribute(Qt::WA_OpaquePaintEvent, !m_picture.isNull());
+    // each pixel of the fanned hand once. At a ratio such as 1.5 the picture
+    // is a pixel short of the cell's edge, and what lies beneath shows there.
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 !m_picture.isNull() && m_picture.deviceIndependentSize() == QSizeF(size()));
     update();
 }
 
@@ -54,7 +57,7 @@ void TCard::paintEvent(QPaintEvent*)
     if (m_picture.isNull())
         return;
     QPainter p(this);
-    p.drawImage(QPoint(0, 0), m_picture);
+    DrawPicture(p, m_picture);
 }
 
 void TCard::mousePressEvent(QMouseEvent* event)

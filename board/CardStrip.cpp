@@ -3,24 +3,42 @@
 
 #include "platform/Pictures.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <cmath>
 
 void TCardStrip::Load(const QString& path)
 {
-    m_strip = LoadPicturePixels(path, m_ratio);
+    Load(path, qApp->devicePixelRatio());
+}
+
+void TCardStrip::Load(const QString& path, qreal screenRatio)
+{
+    m_path = path;
+    m_screenRatio = screenRatio;
+    m_strip = LoadPicturePixels(path, screenRatio, m_ratio);
     m_pictures.assign(static_cast<std::size_t>(Count()), QImage());
+}
+
+QSize TCardStrip::pixels() const
+{
+    // A picture is as many pixels as its logical size at the drawing's
+    // ratio, rounded down, as the drawing code makes it; the allowance keeps
+    // a product such as 96 * 1.1 from falling a pixel short.
+    return QSize(int(std::floor(m_width * m_ratio + 1e-6)),
+                 int(std::floor(m_height * m_ratio + 1e-6)));
 }
 
 int TCardStrip::columns() const
 {
-    return static_cast<int>(m_strip.width() / m_ratio) / m_width;
+    return m_strip.width() / pixels().width();
 }
 
 int TCardStrip::Count() const
 {
     if (m_strip.isNull())
         return 0;
-    return columns() * (static_cast<int>(m_strip.height() / m_ratio) / m_height);
+    return columns() * (m_strip.height() / pixels().height());
 }
 
 QImage TCardStrip::Picture(int index) const
@@ -30,10 +48,9 @@ QImage TCardStrip::Picture(int index) const
     QImage& picture = m_pictures[static_cast<std::size_t>(index)];
     if (!picture.isNull())
         return picture;
+    const QSize size = pixels();
     const QRect source(
-        QPointF((index % columns()) * m_width * m_ratio, (index / columns()) * m_height * m_ratio)
-            .toPoint(),
-        QSizeF(m_width * m_ratio, m_height * m_ratio).toSize());
+        QPoint((index % columns()) * size.width(), (index / columns()) * size.height()), size);
     // Built-in pixels at their own ratio are shown where they lie; anything
     // else is copied once per picture.
     if (m_ratio == 1.0 && IsBuiltIn(m_strip) && m_strip.format() == QImage::Format_RGB32) {

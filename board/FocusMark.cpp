@@ -4,6 +4,8 @@
 #include "core/Palette.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 TFocusMark::TFocusMark(QWidget* parent) : QWidget(parent)
 {
@@ -22,9 +24,22 @@ void TFocusMark::paintEvent(QPaintEvent*)
     // Yellow dashes over a black frame: whichever the background, one of
     // the two colours contrasts with it.
     QPainter p(this);
-    const QRectF frame = QRectF(rect()).adjusted(Thickness / 2.0, Thickness / 2.0, -Thickness / 2.0,
-                                                 -Thickness / 2.0);
-    QPen pen(QColor::fromRgb(palette::Black.Argb()), Thickness, Qt::SolidLine, Qt::SquareCap,
+    QRectF outer = rect();
+    qreal thickness = Thickness;
+    if (const qreal ratio = devicePixelRatio(); ratio != std::round(ratio)) {
+        // At a ratio such as 1.5 the frame is drawn in device pixels, from
+        // the pixels the widget's edges fall on and as many whole pixels
+        // wide on every side.
+        const QTransform device = p.deviceTransform();
+        const QRectF mapped = device.mapRect(outer);
+        outer = QRectF(QPointF(std::round(mapped.left()), std::round(mapped.top())),
+                       QPointF(std::round(mapped.right()), std::round(mapped.bottom())));
+        thickness = std::max(1.0, std::round(Thickness * ratio));
+        p.setWorldTransform(device.inverted() * p.worldTransform());
+    }
+    const QRectF frame =
+        outer.adjusted(thickness / 2, thickness / 2, -thickness / 2, -thickness / 2);
+    QPen pen(QColor::fromRgb(palette::Black.Argb()), thickness, Qt::SolidLine, Qt::SquareCap,
              Qt::MiterJoin);
     p.setPen(pen);
     p.drawRect(frame);

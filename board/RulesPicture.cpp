@@ -18,12 +18,23 @@ TRulesPicture::TRulesPicture(QWidget* parent) : QWidget(parent)
     setAccessibleDescription(QString::fromUtf8(RulesText));
 }
 
+static QImage rules(qreal ratio)
+{
+    return LoadPicture(QStringLiteral(":/art/rules.png"), ratio)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+void TRulesPicture::Redraw(qreal ratio)
+{
+    if (!m_picture.isNull())
+        SetPicture(rules(ratio));
+}
+
 void TRulesPicture::Cover(QWidget* area)
 {
     // Read when first asked for: decoding it is most of the start-up time.
     if (m_picture.isNull())
-        SetPicture(
-            LoadPicture(QStringLiteral(":/art/rules.png")).convertToFormat(QImage::Format_RGB32));
+        SetPicture(rules(area->devicePixelRatio()));
     setParent(area);
     setGeometry(area->rect());
     show();
@@ -57,7 +68,7 @@ void TRulesPicture::paintEvent(QPaintEvent*)
     if (m_picture.isNull())
         return;
     QPainter p(this);
-    p.drawImage(QPoint(0, 0), m_picture);
+    DrawPicture(p, m_picture);
 }
 
 void TRulesPicture::mousePressEvent(QMouseEvent* event)

@@ -17,6 +17,8 @@ public:
     explicit TRulesPicture(QWidget* parent = nullptr);
     // Shows the rules over the whole of area, above what it holds.
     void Cover(QWidget* area);
+    // Draws the rules again for a screen of the ratio, once they were shown.
+    void Redraw(qreal ratio);
 
     const QImage& Picture() const { return m_picture; }
     void SetPicture(const QImage& picture);

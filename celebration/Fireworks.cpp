@@ -2,8 +2,11 @@
 // The fireworks: every particle drawn once a frame.
 #include "celebration/Fireworks.h"
 
+#include "platform/Pictures.h"
+
 #include <QPaintEvent>
 #include <QPainter>
+#include <QtMath>
 
 QRect DrawParticles(TParticlePainter& painter, QImage& image, const TParticleSystem& system,
                     const std::vector<int>& sparkColours)
@@ -35,8 +38,9 @@ void TFireworks::DrawFrame(const TParticleSystem& system, const std::vector<int>
 {
     const qreal ratio = devicePixelRatioF();
     if (m_frame.isNull() || m_frame.devicePixelRatio() != ratio) {
-        // Without alpha, so that the window copies it rather than blends it.
-        m_frame = QImage(size() * ratio, QImage::Format_RGB32);
+        // Without alpha, so that the window copies it rather than blends it;
+        // at a fractional ratio as many pixels as the widget covers at most.
+        m_frame = QImage(qCeil(width() * ratio), qCeil(height() * ratio), QImage::Format_RGB32);
         m_frame.setDevicePixelRatio(ratio);
         DrawParticles(m_painter, m_frame, system, sparkColours);
         // From now on nothing beneath shows through, and Qt leaves
@@ -58,9 +62,10 @@ void TFireworks::paintEvent(QPaintEvent* event)
     p.setCompositionMode(QPainter::CompositionMode_Source);
     const qreal ratio = m_frame.devicePixelRatio();
     if (ratio != qRound(ratio)) {
-        // Parts at a fractional ratio would not meet on whole pixels.
+        // Parts at a fractional ratio would not meet on whole pixels; the
+        // whole frame is laid on the device's pixels one to one.
         p.setClipRegion(event->region());
-        p.drawImage(0, 0, m_frame);
+        DrawPicture(p, m_frame);
         return;
     }
     // Only the parts asked for, not the whole frame.

@@ -2,18 +2,8 @@
 # The card sheet (natural and double size) and the application icon, drawn by
 # gen_cards from the sources in cards/. What the game shows at start is also
 # written as ready pixels, embedded in the game beside the PNGs.
-add_executable(gen_cards
-  ${CMAKE_CURRENT_LIST_DIR}/cards/main.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/cards/cards.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/cards/court.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/cards/glyphs.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/cards/icon.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/cards/palette.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/cards/shapes.cpp
-)
-target_link_libraries(gen_cards PRIVATE Qt6::Gui)
-# The card size, suits, ranks and colours are the game's own.
-target_include_directories(gen_cards PRIVATE ${PROJECT_SOURCE_DIR})
+add_executable(gen_cards ${CMAKE_CURRENT_LIST_DIR}/cards/main.cpp)
+target_link_libraries(gen_cards PRIVATE pasyans_art)
 
 set(cards_art_outputs
   ${PASYANS_ART_DIR}/cards.png

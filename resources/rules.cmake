@@ -1,13 +1,7 @@
 # SPDX-License-Identifier: MIT
 # The rules picture and the About emblem, each at 1x and 2x.
-add_executable(gen_rules
-  ${CMAKE_CURRENT_LIST_DIR}/rules/main.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/rules/Emblem.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/rules/Portrait.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/rules/RulesPicture.cpp)
-target_link_libraries(gen_rules PRIVATE Qt6::Gui)
-# The colours are the game's own.
-target_include_directories(gen_rules PRIVATE ${PROJECT_SOURCE_DIR})
+add_executable(gen_rules ${CMAKE_CURRENT_LIST_DIR}/rules/main.cpp)
+target_link_libraries(gen_rules PRIVATE pasyans_art)
 
 set(rules_art_files
   ${PASYANS_ART_DIR}/rules.png

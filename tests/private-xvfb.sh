@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Sourced by the test runners: a private X server and a work folder of the
 # runner's own, both gone when the runner exits. A process the runner starts
-# afterwards and names in also_kill is stopped first.
+# afterwards and names in also_kill is stopped first. PASYANS_XVFB_SCREEN
+# gives the screen's size and depth where the ordinary one is too small.
 work=$(mktemp -d)
 xvfb_pid=""
 also_kill=""
@@ -15,7 +16,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${PASYANS_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 read -r display_number <"$work/display"
 export DISPLAY=":$display_number"

@@ -5,7 +5,9 @@
 # pixman), which gives the compositor a real pointer and keyboard: a test
 # sends XTest events to that X server, and they reach Wayland clients only
 # through weston, as a player's input does. The debug protocol lets
-# weston-screenshooter take the compositor's own screenshots.
+# weston-screenshooter take the compositor's own screenshots. The output's
+# scale is PASYANS_WESTON_SCALE, 1 unless given; the X server's screen must
+# then hold 1024 by 768 times the scale (PASYANS_XVFB_SCREEN).
 set -eu
 . "$(dirname "$0")/private-xvfb.sh"
 socket=wayland-test
@@ -19,7 +21,8 @@ startup-animation=none
 focus-animation=none
 locking=false
 INI
-weston --backend=x11-backend.so --use-pixman --width=1024 --height=768 --config="$work/weston.ini" \
+weston --backend=x11-backend.so --use-pixman --width=1024 --height=768 \
+  --scale="${PASYANS_WESTON_SCALE:-1}" --config="$work/weston.ini" \
   --idle-time=0 --debug --socket="$socket" >"$work/weston.log" 2>&1 &
 weston_pid=$!
 also_kill=$weston_pid

@@ -4,6 +4,9 @@
 #include "core/CardModel.h"
 
 #include <QImage>
+#include <QPoint>
+#include <QSize>
+#include <span>
 
 namespace art
 {
@@ -13,11 +16,38 @@ namespace art
 inline constexpr int SheetColumns = 4;
 inline constexpr int SheetRows = 5;
 
-// One picture: a card face by its code, or EmptySlot. scale is 1 for the
-// natural size or 2 for double size.
-QImage drawCard(int code, int scale);
+// The size in device pixels of a card drawn at ratio: the card's logical
+// size times ratio, rounded down, so that it fits every cell however the
+// cell's edges fall on the screen's pixels.
+QSize cardPixels(qreal ratio);
 
-// The whole sheet at the given scale.
-QImage drawSheet(int scale);
+// Whether ratio is a whole number, at which every card pixel is a square of
+// whole device pixels.
+bool wholeRatio(qreal ratio);
+
+// One picture: a card face by its code, or EmptySlot, at a device pixel
+// ratio: 1 for the natural size, 2 for double size, or any other. The image
+// is opaque and carries ratio.
+QImage drawCard(int code, qreal ratio);
+
+// The whole sheet at the given ratio, pictures cardPixels(ratio) apart.
+QImage drawSheet(qreal ratio);
+
+// The device pixel a logical point of a window falls on at ratio: where a
+// cell's picture starts.
+QPoint devicePixel(QPoint logical, qreal ratio);
+
+// A cell as the board shows it: its place in the window's logical pixels,
+// and the picture's code (anything above EmptySlot shows nothing).
+struct BoardCell {
+    QPoint At;
+    int Code;
+    bool Inverted = false;
+};
+
+// The board as the window shows it at ratio: the logical rectangle area of
+// the window, green, with every cell's picture laid on it in the order
+// given, each from the device pixel its place falls on.
+QImage drawBoard(std::span<const BoardCell> cells, const QRect& area, qreal ratio);
 
 } // namespace art

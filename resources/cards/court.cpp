@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "court.h"
 
+#include "cards.h"
 #include "palette.h"
 
 #include <QPolygonF>
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 namespace art
@@ -33,11 +36,22 @@ namespace
 class Pen
 {
 public:
-    Pen(QPainter& p, bool fine) : m_painter(p), m_fine(fine) {}
+    enum class Style {
+        Pixels, // one unit is one pixel
+        Fine,   // smoothed, at a whole ratio above 1
+        Whole,  // hard edges on whole device pixels, at any other ratio
+    };
+
+    Pen(QPainter& p, qreal ratio)
+        : m_painter(p), m_ratio(ratio), m_style(ratio == 1          ? Style::Pixels
+                                                : wholeRatio(ratio) ? Style::Fine
+                                                                    : Style::Whole)
+    {
+    }
 
     QPen outline() const
     {
-        QPen pen(toQColor(palette::Black), m_fine ? 0.6 : 0.0); // 0 is a cosmetic one-pixel line
+        QPen pen = width(0.6);
         pen.setJoinStyle(Qt::MiterJoin);
         return pen;
     }
@@ -64,35 +78,70 @@ public:
     // A plain line; at double size slightly thinner than the scaled pixel.
     void line(std::initializer_list<QPointF> points, Colour colour = palette::Black)
     {
-        QPen pen(toQColor(colour), m_fine ? 0.7 : 0.0);
+        QPen pen = width(0.7);
+        pen.setColor(toQColor(colour));
         pen.setCapStyle(Qt::FlatCap);
         m_painter.setPen(pen);
         m_painter.setBrush(Qt::NoBrush);
         m_painter.drawPolyline(QPolygonF(points));
     }
-    // One pixel of the natural-size card; a round spot at double size.
+    // One pixel of the natural-size card; a round spot at double size; a
+    // square of whole device pixels otherwise.
     void dot(double x, double y, Colour colour)
     {
         m_painter.setPen(Qt::NoPen);
         m_painter.setBrush(toQColor(colour));
-        if (m_fine)
+        switch (m_style) {
+        case Style::Fine:
             m_painter.drawEllipse(QPointF(x + 0.5, y + 0.5), 0.6, 0.6);
-        else
+            break;
+        case Style::Pixels:
             m_painter.drawRect(QRectF(x, y, 1, 1));
+            break;
+        case Style::Whole: {
+            const int side = std::max(1, qRound(m_ratio));
+            const qreal left = std::round((x + 0.5) * m_ratio - side / 2.0);
+            const qreal top = std::round((y + 0.5) * m_ratio - side / 2.0);
+            m_painter.drawRect(
+                QRectF(left / m_ratio, top / m_ratio, side / m_ratio, side / m_ratio));
+            break;
+        }
+        }
     }
     void rect(double x, double y, double w, double h, Colour colour)
     {
         m_painter.setPen(Qt::NoPen);
         m_painter.setBrush(toQColor(colour));
-        m_painter.drawRect(QRectF(x, y, w, h));
+        if (m_style == Style::Whole)
+            m_painter.drawRect(
+                QRectF(QPointF(snap(x), snap(y)), QPointF(snap(x + w), snap(y + h))));
+        else
+            m_painter.drawRect(QRectF(x, y, w, h));
     }
 
     QPainter& painter() { return m_painter; }
-    bool fine() const { return m_fine; }
+    bool fine() const { return m_style == Style::Fine; }
 
 private:
     QPainter& m_painter;
-    bool m_fine;
+    qreal m_ratio;
+    Style m_style;
+
+    // A pen of the given width in units: a cosmetic one-pixel line at the
+    // natural size, a whole number of device pixels where edges are hard.
+    QPen width(qreal units) const
+    {
+        QPen pen(toQColor(palette::Black), 0.0);
+        if (m_style == Style::Fine) {
+            pen.setWidthF(units);
+        } else if (m_style == Style::Whole) {
+            pen.setWidth(std::max(1, qRound(units * m_ratio)));
+            pen.setCosmetic(true);
+        }
+        return pen;
+    }
+    // A unit coordinate moved onto the nearest device pixel edge.
+    qreal snap(qreal v) const { return std::round(v * m_ratio) / m_ratio; }
 };
 
 // The face seen from the front: eyes, brows, nose and mouth.
@@ -327,9 +376,9 @@ void jack(Pen& d)
 
 } // namespace
 
-void drawCourtHalf(QPainter& p, Rank rank, Suit suit, bool fine)
+void drawCourtHalf(QPainter& p, Rank rank, Suit suit, qreal ratio)
 {
-    Pen d(p, fine);
+    Pen d(p, ratio);
     switch (rank) {
     case King:
         king(d);
@@ -344,7 +393,7 @@ void drawCourtHalf(QPainter& p, Rank rank, Suit suit, bool fine)
         return;
     }
     // The suit once more inside the frame, where a fanned hand shows it.
-    if (fine) {
+    if (ratio != 1) {
         fillSuit(p, suit, 5.5, 5.5, 7.5, suitColour(suit));
     } else {
         QImage pip(GlyphWidth, PipHeight, QImage::Format_ARGB32);

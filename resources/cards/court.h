@@ -15,10 +15,12 @@ inline constexpr int HalfWidth = 45;
 inline constexpr int HalfHeight = 39;
 
 // Draws the upper half of the King, Queen or Jack of a suit into a painter
-// already scaled so that one unit is one pixel of the natural-size card.
-// fine is true when the painter draws at more than one pixel per unit, where
-// outlines can be thinner than a unit.
-void drawCourtHalf(QPainter& p, Rank rank, Suit suit, bool fine);
+// already scaled so that one unit is one pixel of the natural-size card,
+// ratio being the device pixels per unit. At 1 the figure is drawn pixel by
+// pixel; at other whole ratios its outlines are smoothed and can be thinner
+// than a unit; at any other ratio every line is a whole number of device
+// pixels wide with hard edges.
+void drawCourtHalf(QPainter& p, Rank rank, Suit suit, qreal ratio);
 
 // Fills a suit symbol centred at (cx, cy) and width units wide.
 void fillSuit(QPainter& p, Suit suit, double cx, double cy, double width, Colour colour);

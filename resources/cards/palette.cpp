@@ -9,9 +9,16 @@ namespace art
 void quantise(QImage& image, const QRect& rect)
 {
     const QRect r = rect.intersected(image.rect());
+    // Runs of one colour are common: the last answer is kept.
+    QRgb lastIn = 0, lastOut = 0;
+    bool last = false;
     for (int y = r.top(); y <= r.bottom(); ++y) {
         for (int x = r.left(); x <= r.right(); ++x) {
             const QRgb c = image.pixel(x, y);
+            if (last && c == lastIn) {
+                image.setPixel(x, y, lastOut);
+                continue;
+            }
             Colour best = palette::All[0];
             int bestDistance = std::numeric_limits<int>::max();
             for (const Colour candidate : palette::All) {
@@ -24,7 +31,10 @@ void quantise(QImage& image, const QRect& rect)
                     best = candidate;
                 }
             }
-            image.setPixel(x, y, qRgba(best.Red, best.Green, best.Blue, qAlpha(c)));
+            lastIn = c;
+            lastOut = qRgba(best.Red, best.Green, best.Blue, qAlpha(c));
+            last = true;
+            image.setPixel(x, y, lastOut);
         }
     }
 }

@@ -2,6 +2,7 @@
 #include "shapes.h"
 
 #include <QStringList>
+#include <array>
 #include <cctype>
 #include <cstdlib>
 
@@ -104,17 +105,24 @@ QPainterPath parsePathData(const char* d)
 
 QPainterPath suitPath(Suit suit)
 {
-    QPainterPath whole;
-    whole.setFillRule(Qt::WindingFill);
-    for (const Primitive& p : suitShape(suit)) {
-        QPainterPath part;
-        if (p.kind == Primitive::Circle)
-            part.addEllipse(QPointF(p.cx, p.cy), p.r, p.r);
-        else
-            part = parsePathData(p.d);
-        whole = whole.united(part);
-    }
-    return whole;
+    // Uniting the parts takes long, and every card asks more than once.
+    static const std::array<QPainterPath, 4> paths = [] {
+        std::array<QPainterPath, 4> all;
+        for (Suit each : {Clubs, Spades, Hearts, Diamonds}) {
+            QPainterPath& whole = all[each];
+            whole.setFillRule(Qt::WindingFill);
+            for (const Primitive& p : suitShape(each)) {
+                QPainterPath part;
+                if (p.kind == Primitive::Circle)
+                    part.addEllipse(QPointF(p.cx, p.cy), p.r, p.r);
+                else
+                    part = parsePathData(p.d);
+                whole = whole.united(part);
+            }
+        }
+        return all;
+    }();
+    return paths[suit];
 }
 
 QString suitSvg(Suit suit)

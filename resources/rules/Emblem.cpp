@@ -4,6 +4,7 @@
 #include "resources/QtPalette.h"
 
 #include <QPainter>
+#include <QtMath>
 #include <array>
 
 namespace
@@ -50,14 +51,15 @@ void band(QPainter& p, const QRectF& outer, qreal width)
 
 } // namespace
 
-QImage paintEmblem(int scale)
+QImage paintEmblem(qreal ratio)
 {
-    QImage image(Side * scale, Side * scale, QImage::Format_RGB32);
-    image.setDevicePixelRatio(scale);
+    const int pixels = qCeil(Side * ratio - 1e-6);
+    QImage image(pixels, pixels, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(toQColor(palette::Green));
 
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, scale > 1);
+    p.setRenderHint(QPainter::Antialiasing, ratio > 1);
 
     band(p, QRectF(0, 0, Side, Side), 2);
     band(p, QRectF(7, 7, Side - 14, Side - 14), 3);
@@ -72,11 +74,11 @@ QImage paintEmblem(int scale)
     for (int i = 0; i < 4; ++i) {
         const QRectF cell(12 + (i % 2) * 46, 12 + (i / 2) * 46, 44, 44);
         p.fillRect(cell, toQColor(palette::Black));
-        drawPortrait(p, cell.adjusted(1, 1, -1, -1), court[i], scale > 1 ? 0.8 : 1.0);
+        drawPortrait(p, cell.adjusted(1, 1, -1, -1), court[i], ratio > 1 ? 0.8 : 1.0);
     }
     p.end();
 
-    if (scale == 1)
+    if (ratio == 1)
         quantise(image);
     return image;
 }

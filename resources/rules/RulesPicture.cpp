@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStringList>
+#include <QtMath>
 #include <limits>
 #include <vector>
 
@@ -236,10 +237,11 @@ bool ensureFonts()
     return known();
 }
 
-QImage paintRules(int scale)
+QImage paintRules(qreal ratio)
 {
-    QImage image(PictureSize * scale, QImage::Format_RGB32);
-    image.setDevicePixelRatio(scale);
+    QImage image(qCeil(PictureSize.width() * ratio - 1e-6),
+                 qCeil(PictureSize.height() * ratio - 1e-6), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(toQColor(palette::Green));
 
     QPainter p(&image);

@@ -2,14 +2,15 @@
 # SPDX-License-Identifier: MIT
 """Checks that the sources' includes point one way: app/ on the subsystems,
 the subsystems (board/, celebration/, about/) on the platform floor, the
-floor on the core library, and the core on nothing of ours; and that no two
+floor on the pictures' drawing code (resources/), that on the core library,
+and the core on nothing of ours; and that no two
 folders, and no two files of platform/, include each other round a cycle."""
 import os
 import re
 import sys
 
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..")
-LEVEL = {"core": 0, "platform": 1, "board": 2, "celebration": 2, "about": 2, "app": 3}
+LEVEL = {"core": 0, "resources": 1, "platform": 2, "board": 3, "celebration": 3, "about": 3, "app": 4}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 
@@ -75,7 +76,7 @@ def main():
         print(p)
     if problems:
         return 1
-    print("includes point one way: " + " -> ".join(["app", "board|celebration|about", "platform", "core"]))
+    print("includes point one way: " + " -> ".join(["app", "board|celebration|about", "platform", "resources", "core"]))
     return 0
 
 

@@ -3,6 +3,11 @@
 // pasyans-shot grab <pid> <out.png>     grabs that window once it stops changing
 // pasyans-shot pair <1x.png> <2x.png> <out.png>
 //     the 1x picture doubled pixel for pixel beside the 2x one
+// pasyans-shot cards <out.png> <zoom> (<window.png> <ratio>)...
+//     the king of diamonds of the dealt hand from each window grab, each
+//     pixel a square of zoom pixels, side by side
+// pasyans-shot stack <out.png> <picture.png>...
+//     the pictures one under the other
 // Grabs come straight from the X server, so what is written is what the
 // screen shows, with no window manager frame.
 #include <QCoreApplication>
@@ -119,6 +124,75 @@ int pair(const QString& single, const QString& twice, const QString& out)
     return both.save(out) ? 0 : fail("cannot write the picture");
 }
 
+// The king of diamonds where the dealt hand shows it, found below the menu
+// bar: the client area starts with the first row whose left pixel is the
+// board's green.
+QImage kingOfDiamonds(const QImage& window, qreal ratio)
+{
+    const QRgb green = qRgb(0, 128, 0);
+    int top = 0;
+    while (top < window.height() && window.pixel(0, top) != green)
+        ++top;
+    const int margin = qRound(3 * ratio);
+    const QPoint at(qRound(121 * ratio), top + qRound(126 * ratio));
+    return window.copy(
+        QRect(at - QPoint(margin, margin),
+              QSize(qRound(71 * ratio), qRound(96 * ratio)) + QSize(2 * margin, 2 * margin)));
+}
+
+int cards(const QStringList& args)
+{
+    const QString out = args[1];
+    const int zoom = args[2].toInt();
+    QList<QImage> crops;
+    for (int i = 3; i + 1 < args.size(); i += 2) {
+        const QImage window = QImage(args[i]).convertToFormat(QImage::Format_RGB32);
+        if (window.isNull())
+            return fail("cannot read a window grab");
+        const QImage crop = kingOfDiamonds(window, args[i + 1].toDouble());
+        crops << crop.scaled(crop.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    }
+    int width = 0, height = 0;
+    for (const QImage& crop : crops) {
+        width += crop.width() + PairGap;
+        height = std::max(height, crop.height());
+    }
+    QImage row(std::max(1, width - PairGap), std::max(1, height), QImage::Format_RGB32);
+    row.fill(PairBackground);
+    QPainter p(&row);
+    int x = 0;
+    for (const QImage& crop : crops) {
+        p.drawImage(x, 0, crop);
+        x += crop.width() + PairGap;
+    }
+    p.end();
+    return row.save(out) ? 0 : fail("cannot write the picture");
+}
+
+int stack(const QStringList& args)
+{
+    QList<QImage> pictures;
+    int width = 0, height = 0;
+    for (const QString& file : args.mid(2)) {
+        const QImage picture = QImage(file).convertToFormat(QImage::Format_RGB32);
+        if (picture.isNull())
+            return fail("cannot read a picture to stack");
+        pictures << picture;
+        width = std::max(width, picture.width());
+        height += picture.height() + PairGap;
+    }
+    QImage out(width, height - PairGap, QImage::Format_RGB32);
+    out.fill(PairBackground);
+    QPainter p(&out);
+    int y = 0;
+    for (const QImage& picture : pictures) {
+        p.drawImage(0, y, picture);
+        y += picture.height() + PairGap;
+    }
+    p.end();
+    return out.save(args[1]) ? 0 : fail("cannot write the picture");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -127,10 +201,16 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments().mid(1);
     if (args.size() == 4 && args[0] == "pair")
         return pair(args[1], args[2], args[3]);
+    if (args.size() >= 5 && args.size() % 2 == 1 && args[0] == "cards")
+        return cards(args);
+    if (args.size() >= 3 && args[0] == "stack")
+        return stack(args);
     const bool grabbing = args.size() == 3 && args[0] == "grab";
     if (!grabbing && !(args.size() == 2 && args[0] == "wait")) {
         std::fprintf(stderr, "usage: pasyans-shot wait <pid> | grab <pid> <out.png> | "
-                             "pair <1x.png> <2x.png> <out.png>\n");
+                             "pair <1x.png> <2x.png> <out.png> | "
+                             "cards <out.png> <zoom> (<window.png> <ratio>)... | "
+                             "stack <out.png> <picture.png>...\n");
         return 2;
     }
     Display* d = XOpenDisplay(nullptr);

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#include "platform/ScreenRatio.h"
+
+#include <QEvent>
+#include <QWidget>
+
+TScreenRatio::TScreenRatio(QWidget* widget, qreal ratio)
+    : QObject(widget), m_widget(widget), m_ratio(ratio)
+{
+    widget->installEventFilter(this);
+}
+
+bool TScreenRatio::eventFilter(QObject* watched, QEvent* event)
+{
+    // Qt sends every widget of a window the internal screen-change event
+    // when the window's screen changes; Qt 6.4 has no public one for a
+    // widget.
+    if (watched == m_widget &&
+        (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show)) {
+        const qreal ratio = m_widget->devicePixelRatio();
+        if (ratio != m_ratio) {
+            m_ratio = ratio;
+            emit changed(ratio);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,269 @@
+// SPDX-License-Identifier: MIT
+// The game at the device pixel ratio QT_SCALE_FACTOR gives it, checked by
+// what the X server shows: the whole client area is the board the pictures'
+// drawing code draws at that ratio, pixel for pixel, as dealt, after a move
+// and through a flash; the rules, the emblem and the icon are drawn at the
+// ratio too.
+#include "GameFixture.h"
+#include "Pixels.h"
+#include "Solution.h"
+#include "XDisplay.h"
+#include "about/Unit2.h"
+#include "board/CardStrip.h"
+#include "board/FlashSequence.h"
+#include "board/FocusMark.h"
+#include "celebration/Banner.h"
+#include "core/CardModel.h"
+#include "resources/cards/cards.h"
+#include "resources/cards/icon.h"
+#include "resources/rules/Pictures.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTest>
+#include <QTimer>
+#include <vector>
+
+#include <X11/keysym.h>
+
+using namespace xdisplay;
+
+namespace
+{
+
+// The ratio the test is run at.
+qreal runRatio()
+{
+    return qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
+}
+
+// Where a widget's logical point lies on the X server's screen: its
+// window's place there, and the device pixel the point falls on in it.
+QPoint onScreen(const QWidget* widget, QPoint logical = {})
+{
+    const QWidget* window = widget->window();
+    return WindowRect(window->winId()).topLeft() +
+           art::devicePixel(widget->mapTo(window, logical), runRatio());
+}
+
+// The device pixels a widget's logical rectangle covers on the screen.
+QRect onScreen(const QWidget* widget, const QRect& logical)
+{
+    const QPoint from = onScreen(widget, logical.topLeft());
+    const QPoint to =
+        onScreen(widget, logical.topLeft() + QPoint(logical.width(), logical.height()));
+    return QRect(from, QSize(to.x() - from.x(), to.y() - from.y()));
+}
+
+// A picture's pixels, with no ratio of their own.
+QImage pixels(QImage image)
+{
+    image.setDevicePixelRatio(1);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class TestScales : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<GameFixture> game;
+
+    TForm1& form() { return *game->form; }
+    QPoint clientInWindow() { return form().Client()->mapTo(&form(), QPoint(0, 0)); }
+
+    // The board as the drawing code draws it for the cells as they stand,
+    // those of inverted flashing.
+    QImage drawnBoard(std::initializer_list<CellIndex> inverted = {})
+    {
+        std::vector<art::BoardCell> cells;
+        for (CellIndex i = 0; i < CellCount; ++i)
+            cells.push_back({clientInWindow() + form().Board[i]->pos(), form().Board[i]->Code(),
+                             std::find(inverted.begin(), inverted.end(), i) != inverted.end()});
+        return art::drawBoard(cells, QRect(clientInWindow(), form().Client()->size()), runRatio());
+    }
+    QImage shownClient() { return Grab(onScreen(form().Client(), form().Client()->rect())); }
+    QPoint cellPoint(CellIndex cell) { return onScreen(form().Board[cell], QPoint(10, 40)); }
+    void place(CellIndex hand, CellIndex grid)
+    {
+        Click(cellPoint(hand));
+        Click(cellPoint(grid));
+        QVERIFY(WaitFor([this] { return !form().Model.CheckInProgress(); }));
+    }
+
+private slots:
+    void init()
+    {
+        game = std::make_unique<GameFixture>();
+        QVERIFY(WaitFor([] { return !FindWindows(MainCaption).isEmpty(); }));
+        // The pointer rests on the board's green, clear of every cell.
+        MoveTo(onScreen(form().Client(), QPoint(220, 450)));
+    }
+    void cleanup() { game.reset(); }
+
+    void cardsAreDrawnAtTheRatio()
+    {
+        QVERIFY(runRatio() > 1);
+        QCOMPARE(form().devicePixelRatio(), runRatio());
+        QCOMPARE(form().ImageList1.ScreenRatio(), runRatio());
+        for (CellIndex i = 0; i < CellCount; ++i) {
+            QCOMPARE(form().Board[i]->size(), QSize(layout::CardWidth, layout::CardHeight));
+            const QImage& picture = form().Board[i]->Picture();
+            if (picture.isNull())
+                continue;
+            QCOMPARE(picture.devicePixelRatio(), runRatio());
+            QCOMPARE(pixels(picture), pixels(art::drawCard(form().Board[i]->Code(), runRatio())));
+        }
+    }
+
+    void theDealtBoard()
+    {
+        Drawn();
+        QCOMPARE(shownClient(), drawnBoard());
+    }
+
+    void theBoardAfterAMove()
+    {
+        place(0, 16); // the ace of clubs
+        QCOMPARE(form().Board[0]->pos(), form().Board[16]->pos());
+        QCOMPARE(shownClient(), drawnBoard());
+    }
+
+    // The king of clubs beside the ace: the pair flashes, one cell inverted
+    // after the other, each frame on the screen as the drawing code has it.
+    void theBoardThroughAFlash()
+    {
+        place(0, 16);
+        QList<QImage> frames;
+        QObject watcher;
+        connect(form().Flashes, &TFlashSequence::stepShown, &watcher,
+                [&] { frames << shownClient(); });
+        place(4, 17);
+        QCOMPARE(frames.size(), 4);
+        QCOMPARE(frames[0], drawnBoard({16}));
+        QCOMPARE(frames[1], drawnBoard());
+        QCOMPARE(frames[2], drawnBoard({17}));
+        QCOMPARE(frames[3], drawnBoard());
+        QCOMPARE(shownClient(), drawnBoard());
+    }
+
+    // A solved grid: every card in its place as the drawing code has it,
+    // around the banner and the fireworks over the emptied hand, whose own
+    // frames are checked apart.
+    void theBoardAfterAWin()
+    {
+        for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g)
+            place(HomeCellOf(SolutionCard(g)), g);
+        QVERIFY(form().Timer1->isActive());
+        QVERIFY(WaitFor([this] { return !form().Banner->geometry().isEmpty(); }));
+        Drawn();
+        QImage shown = shownClient(), drawn = drawnBoard();
+        // Rounded outwards to whole device pixels.
+        const Box fireworks = layout::FireworksArea;
+        const QRect over = form().Banner->geometry() |
+                           QRect(fireworks.Left, fireworks.Top, fireworks.Width, fireworks.Height);
+        const QRect leftOut(art::devicePixel(over.topLeft(), runRatio()) - QPoint(1, 1),
+                            art::devicePixel(over.bottomRight() + QPoint(1, 1), runRatio()) +
+                                QPoint(1, 1));
+        for (QImage* image : {&shown, &drawn}) {
+            QPainter p(image);
+            p.fillRect(leftOut, Qt::magenta);
+        }
+        QCOMPARE(shown, drawn);
+    }
+
+    // Frames of the fireworks reach the screen pixel for pixel at the ratio
+    // they were drawn at, over the cards of the hand.
+    void fireworksShowEveryDrawnPixel()
+    {
+        form().PaintBox1->show();
+        for (int launch = 0; launch < 3; ++launch) {
+            form().ShellTimerTimer();
+            for (int frame = 0; frame < 15; ++frame)
+                form().SalutTimerTimer();
+        }
+        // A launch starts the timers; the frame compared is the last drawn here.
+        form().ShellTimer->stop();
+        form().SalutTimer->stop();
+        QVERIFY(!form().Victory.Particles().Sparks.empty());
+        const QImage drawn = pixels(form().PaintBox1->Frame());
+        Drawn();
+        const QImage shown = Grab(onScreen(form().PaintBox1, form().PaintBox1->rect()));
+        QCOMPARE(shown, drawn.copy(QRect(QPoint(0, 0), shown.size())));
+    }
+
+    // The keyboard's focus mark: a frame of black and yellow dashes as many
+    // whole device pixels wide on every side, with no blend.
+    void focusMarkIsWholePixels()
+    {
+        Key(XK_Tab);
+        const QRect area = form().FocusMarkArea();
+        QVERIFY(!area.isEmpty());
+        Drawn();
+        const QImage shown = Grab(onScreen(form().Client(), area));
+        const int width = std::max(1, qRound(TFocusMark::Thickness * runRatio()));
+        const QRgb black = palette::Black.Argb(), yellow = palette::Yellow.Argb();
+        const int w = shown.width(), h = shown.height();
+        int blacks = 0, yellows = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (x >= width && x < w - width && y >= width && y < h - width)
+                    continue;
+                const QRgb pixel = shown.pixel(x, y);
+                QVERIFY2(pixel == black || pixel == yellow,
+                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                (pixel == black ? blacks : yellows)++;
+            }
+        QVERIFY(blacks > 0 && yellows > 0);
+    }
+
+    void rulesAreDrawnAtTheRatio()
+    {
+        QVERIFY(ensureFonts());
+        QMenuBar* bar = form().menuBar();
+        Click(onScreen(bar, bar->actionGeometry(form().Help->menuAction()).center()));
+        QMenu* popup = form().Help;
+        QVERIFY(popup->isVisible());
+        Click(onScreen(popup, popup->actionGeometry(form().Rules).center()));
+        QVERIFY(form().Image1->isVisible());
+        const QImage shown = shownClient();
+        QCOMPARE(shown, pixels(paintRules(runRatio())).copy(QRect(QPoint(0, 0), shown.size())));
+    }
+
+    void emblemIsDrawnAtTheRatio()
+    {
+        QImage shot;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (!AboutForm || !AboutForm->isVisible() || !AboutForm->windowHandle() ||
+                !AboutForm->windowHandle()->isExposed() || FindWindows(AboutCaption).isEmpty())
+                return;
+            poll.stop();
+            Drawn();
+            shot = Grab(onScreen(AboutForm->Image1, AboutForm->Image1->rect()));
+            AboutForm->close();
+        });
+        poll.start(5);
+        form().Authors->trigger();
+        QVERIFY(!shot.isNull());
+        QCOMPARE(shot, pixels(paintEmblem(runRatio())).copy(QRect(QPoint(0, 0), shot.size())));
+    }
+
+    // Small and ordinary icons at the screen's density, each drawn at its
+    // size, whether built in or drawn by the game.
+    void iconsAreDrawnAtTheirSizes()
+    {
+        const QList<QImage> offered = OfferedIcons(form().winId());
+        for (int logical : {16, 32}) {
+            const int size = qRound(logical * runRatio());
+            QVERIFY2(offered.contains(art::drawIcon(size).convertToFormat(QImage::Format_ARGB32)),
+                     qPrintable(QString::number(size)));
+        }
+    }
+};
+
+QTEST_MAIN(TestScales)
+#include "tst_scales.moc"
