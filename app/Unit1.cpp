@@ -2,6 +2,7 @@
 #include "app/Unit1.h"
 
 #include "about/Unit2.h"
+#include "app/ProgramIcon.h"
 #include "board/AccessibleBoard.h"
 #include "board/Announcer.h"
 #include "board/Card.h"
@@ -11,7 +12,6 @@
 #include "core/Palette.h"
 #include "core/Random.h"
 #include "platform/Accessibility.h"
-#include "platform/Pictures.h"
 #include "platform/ScreenRatio.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 
 #include "board/CardStrip.h"
 #include "platform/Accessibility.h"
-#include "platform/Pictures.h"
+#include "resources/Drawn.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
@@ -57,7 +57,7 @@ void TCard::paintEvent(QPaintEvent*)
     if (m_picture.isNull())
         return;
     QPainter p(this);
-    DrawPicture(p, m_picture);
+    art::drawPicture(p, m_picture);
 }
 
 void TCard::mousePressEvent(QMouseEvent* event)

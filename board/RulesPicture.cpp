@@ -6,6 +6,7 @@
 #include "platform/Accessibility.h"
 #include "platform/Pictures.h"
 #include "platform/Types.h"
+#include "resources/Drawn.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -68,7 +69,7 @@ void TRulesPicture::paintEvent(QPaintEvent*)
     if (m_picture.isNull())
         return;
     QPainter p(this);
-    DrawPicture(p, m_picture);
+    art::drawPicture(p, m_picture);
 }
 
 void TRulesPicture::mousePressEvent(QMouseEvent* event)

@@ -2,7 +2,7 @@
 // The fireworks: every particle drawn once a frame.
 #include "celebration/Fireworks.h"
 
-#include "platform/Pictures.h"
+#include "resources/Drawn.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -65,7 +65,7 @@ void TFireworks::paintEvent(QPaintEvent* event)
         // Parts at a fractional ratio would not meet on whole pixels; the
         // whole frame is laid on the device's pixels one to one.
         p.setClipRegion(event->region());
-        DrawPicture(p, m_frame);
+        art::drawPicture(p, m_frame);
         return;
     }
     // Only the parts asked for, not the whole frame.

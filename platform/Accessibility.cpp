@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Accessibility.h"
 
-#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QCoreApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>

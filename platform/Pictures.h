@@ -1,40 +1,21 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QIcon>
 #include <QImage>
-#include <QList>
 #include <QString>
 #include <cstddef>
 #include <span>
 
-class QPainter;
-
 // Reads a picture, choosing its drawing of twice the resolution (the same
 // path with "@2x" before the extension) on a screen that needs it, so that
 // nothing is drawn from stretched pixels. The image carries its pixel ratio;
-// a picture that cannot be read gives a null image. With no screen ratio
-// given, the application's is taken.
+// a picture that cannot be read gives a null image.
 //
 // Only ratios 1 and 2 have pictures drawn at build time. At any other ratio
 // a picture the game draws itself (the card sheet, the rules, the emblem
 // under :/art/) is drawn at that ratio when asked for; any other picture is
 // its drawing of twice the resolution above 1.
-QImage LoadPicture(const QString& path);
 QImage LoadPicture(const QString& path, qreal screenRatio);
-
-// Whether pictures for the ratio were drawn at build time.
-bool HasBuiltInPictures(qreal screenRatio);
-
-// The program's icon drawn at the sizes a desktop of the ratio shows that
-// no drawing built in has, up to largest pixels: none at ratios 1 and 2.
-QList<QImage> DrawnIconSizes(qreal screenRatio, int largest);
-
-// Draws the picture from the painter's origin with its pixels one to one on
-// the device's, starting on the device pixel that origin falls on: at a
-// ratio such as 1.5 a widget may start half way into a pixel, where drawing
-// the picture as it is would resample it.
-void DrawPicture(QPainter& painter, const QImage& picture);
 
 // The same choice for a picture the game needs at once: one built into the
 // program as pixels (a resource path under :/art/ whose generator writes
@@ -42,13 +23,7 @@ void DrawPicture(QPainter& painter, const QImage& picture);
 // other is read as LoadPicture reads it. The image's own ratio stays 1 for
 // a built-in picture, since setting it would copy the pixels; ratio gives
 // the drawing's ratio either way.
-QImage LoadPicturePixels(const QString& path, qreal& ratio);
 QImage LoadPicturePixels(const QString& path, qreal screenRatio, qreal& ratio);
-
-// The program's icon: every drawn size up to the largest a desktop shows a
-// window's own icon at, at the screen's density, so that the desktop picks
-// a sharp one instead of stretching the smallest.
-QIcon ProgramIcon();
 
 // Whether the image's pixels are a built-in picture's, which live as long as
 // the program.

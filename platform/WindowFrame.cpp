@@ -86,17 +86,14 @@ struct Listener {
 };
 
 // Opened the first time a frame is asked for; nullptr if it cannot be.
-Listener* listener(QNativeInterface::QX11Application* x11)
+Listener* listener()
 {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return nullptr;
     // The display Qt was told to use, which need not be $DISPLAY.
     static Listener opened(x11->display() ? DisplayString(x11->display()) : nullptr);
     return opened.Connection ? &opened : nullptr;
-}
-
-Listener* openedListener()
-{
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? listener(x11) : nullptr;
 }
 
 // How long a window manager that says it answers may take to.
@@ -129,7 +126,7 @@ void TWindowFrame::request()
     // made exists on the server before the other connection names it.
     if (!frameRequestsAnswered(own, xcb_setup_roots_iterator(xcb_get_setup(own)).data->root))
         return;
-    Listener* l = listener(x11);
+    Listener* l = listener();
     if (!l)
         return;
     const auto id = static_cast<xcb_window_t>(m_window->internalWinId());
@@ -152,7 +149,7 @@ void TWindowFrame::request()
 void TWindowFrame::stopListening()
 {
     m_asked = Asked::Done;
-    Listener* l = openedListener();
+    Listener* l = listener();
     if (!l)
         return;
     const std::uint32_t none = XCB_EVENT_MASK_NO_EVENT;
@@ -169,7 +166,7 @@ void TWindowFrame::Expect()
     request();
     if (m_asked != Asked::Pending)
         return;
-    Listener* l = openedListener();
+    Listener* l = listener();
     if (!l)
         return;
     xcb_connection_t* c = l->Connection;

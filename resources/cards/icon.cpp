@@ -71,6 +71,13 @@ QString iconSvg()
     return out.join(QLatin1Char('\n'));
 }
 
+QString iconName(int size)
+{
+    // The icon themes' usual size goes by the plain name.
+    return size == 32 ? QStringLiteral("mainicon.png")
+                      : QStringLiteral("mainicon-%1.png").arg(size);
+}
+
 QImage drawIcon(int size)
 {
     QImage icon(size, size, QImage::Format_ARGB32);

@@ -15,4 +15,9 @@ QString iconSvg();
 // basic colours; other sizes are smoothed.
 QImage drawIcon(int size);
 
+// The sizes drawn at build time and built into the program, and each one's
+// picture under :/art/.
+inline constexpr int BuiltInIconSizes[] = {16, 32, 48, 64, 128, 256};
+QString iconName(int size);
+
 } // namespace art

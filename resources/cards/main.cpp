@@ -61,18 +61,15 @@ int main(int argc, char** argv)
 
     bool ok = save(art::drawSheet(1), dir, QStringLiteral("cards.png"));
     ok = save(art::drawSheet(2), dir, QStringLiteral("cards@2x.png")) && ok;
-    ok = save(art::drawIcon(32), dir, QStringLiteral("mainicon.png")) && ok;
-    for (int size : {16, 48, 64, 128, 256})
-        ok = save(art::drawIcon(size), dir, QStringLiteral("mainicon-%1.png").arg(size)) && ok;
+    for (int size : art::BuiltInIconSizes)
+        ok = save(art::drawIcon(size), dir, art::iconName(size)) && ok;
 
     // The card sheets as the strip takes them, the icons as the window system
     // is handed them: straight alpha, so that nothing converts them back.
     ok = savePixels(dir, QStringLiteral("cards.png"), QImage::Format_RGB32) && ok;
     ok = savePixels(dir, QStringLiteral("cards@2x.png"), QImage::Format_RGB32) && ok;
-    for (const char* size : {"-16", "", "-48", "-64", "-128", "-256"})
-        ok = savePixels(dir, QStringLiteral("mainicon%1.png").arg(QLatin1String(size)),
-                        QImage::Format_ARGB32) &&
-             ok;
+    for (int size : art::BuiltInIconSizes)
+        ok = savePixels(dir, art::iconName(size), QImage::Format_ARGB32) && ok;
 
     QFile svg(dir.filePath(QStringLiteral("mainicon.svg")));
     if (!svg.open(QIODevice::WriteOnly | QIODevice::Truncate) ||

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#include "app/ProgramIcon.h"
+
+#include "core/Layout.h"
+#include "platform/Pictures.h"
+#include "resources/Drawn.h"
+#include "resources/cards/icon.h"
+
+#include <QGuiApplication>
+#include <QPixmap>
+
+QIcon ProgramIcon()
+{
+    // Views bigger than that (docks, launchers) take the icon the program
+    // installs in the icon theme. Each size offered is handed to the window
+    // system pixel by pixel as the window is created, so none is offered that
+    // no desktop shows. The drawings are built in as straight-alpha pixels,
+    // the form the window system takes icons in, and are kept in it: nothing
+    // is decoded or converted.
+    const qreal screenRatio = qApp->devicePixelRatio();
+    const qreal largest = layout::LargestWindowIcon * screenRatio;
+    QIcon icon;
+    for (int size : art::BuiltInIconSizes) {
+        if (size > largest)
+            break;
+        qreal ratio = 1.0;
+        const QString path = QStringLiteral(":/art/") + art::iconName(size);
+        icon.addPixmap(QPixmap::fromImage(LoadPicturePixels(path, screenRatio, ratio),
+                                          Qt::NoFormatConversion));
+    }
+    for (const QImage& drawn : art::drawnIconSizes(screenRatio, int(largest)))
+        icon.addPixmap(QPixmap::fromImage(drawn, Qt::NoFormatConversion));
+    return icon;
+}
