@@ -26,7 +26,7 @@ namespace
 constexpr int Ratio = 2;
 
 // A picture file's own pixels; screen grabs carry no pixel ratio.
-QImage art(const char* name)
+QImage builtIn(const char* name)
 {
     QImage image(QStringLiteral(":/art/%1").arg(QLatin1String(name)));
     image.setDevicePixelRatio(1);
@@ -36,7 +36,7 @@ QImage art(const char* name)
 // Picture index of the card strip as drawn at twice the resolution.
 QImage sharpCard(int index)
 {
-    const QImage strip = art("cards@2x.png");
+    const QImage strip = builtIn("cards@2x.png");
     const int columns = strip.width() / (layout::CardWidth * Ratio);
     return strip.copy((index % columns) * layout::CardWidth * Ratio,
                       (index / columns) * layout::CardHeight * Ratio, layout::CardWidth * Ratio,
@@ -46,7 +46,7 @@ QImage sharpCard(int index)
 // The same picture from the ordinary strip, merely stretched.
 QImage stretchedCard(int index)
 {
-    const QImage strip = art("cards.png");
+    const QImage strip = builtIn("cards.png");
     const int columns = strip.width() / layout::CardWidth;
     return strip
         .copy((index % columns) * layout::CardWidth, (index / columns) * layout::CardHeight,
@@ -78,14 +78,6 @@ class TestHiDpi : public QObject
 
     TForm1& form() { return *game->form; }
     QImage shotCell(CellIndex cell) { return Grab(onScreen(Form1->Board[cell])); }
-    QPoint cellPoint(CellIndex cell) { return onScreen(Form1->Board[cell], QPoint(10, 40)); }
-    void place(CellIndex hand, CellIndex grid)
-    {
-        Click(cellPoint(hand));
-        Click(cellPoint(grid));
-        QVERIFY(WaitFor([this] { return !form().Model.CheckInProgress(); }));
-    }
-
 private slots:
     void init()
     {
@@ -158,13 +150,13 @@ private slots:
 
     void aPlacedCardShowsSharpAndItsFlashInvertsAllOfIt()
     {
-        place(0, 16); // ace of clubs
+        game->Place(0, 16); // ace of clubs
         QCOMPARE(shotCell(16), sharpCard(0));
         QList<QImage> frames;
         QObject watcher;
         connect(form().Flashes, &TFlashSequence::stepShown, &watcher,
                 [&] { frames << shotCell(16) << shotCell(17); });
-        place(4, 17); // king of clubs: the pair flashes, one cell after the other
+        game->Place(4, 17); // king of clubs: the pair flashes, one cell after the other
         QCOMPARE(frames.size(), 8);
         const QImage ace = sharpCard(0), king = sharpCard(1);
         QCOMPARE(frames[0], Inverted(ace));
@@ -185,8 +177,8 @@ private slots:
         Click(onScreen(popup, popup->actionGeometry(form().Rules).center()));
         QVERIFY(form().Image1->isVisible());
         const QRect client = onScreen(form().Client());
-        QCOMPARE(Grab(client), art("rules@2x.png").copy(QRect(QPoint(0, 0), client.size())));
-        Click(cellPoint(3));
+        QCOMPARE(Grab(client), builtIn("rules@2x.png").copy(QRect(QPoint(0, 0), client.size())));
+        Click(game->CellPoint(3));
         QVERIFY(!form().Image1->isVisible());
     }
 
@@ -205,7 +197,7 @@ private slots:
         });
         poll.start(5);
         form().Authors->trigger();
-        QCOMPARE(shot, art("emblem@2x.png"));
+        QCOMPARE(shot, builtIn("emblem@2x.png"));
     }
 
     void iconsAreTheDrawnSizes()

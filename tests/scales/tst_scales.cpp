@@ -86,14 +86,6 @@ class TestScales : public QObject
         return art::drawBoard(cells, QRect(clientInWindow(), form().Client()->size()), runRatio());
     }
     QImage shownClient() { return Grab(onScreen(form().Client(), form().Client()->rect())); }
-    QPoint cellPoint(CellIndex cell) { return onScreen(form().Board[cell], QPoint(10, 40)); }
-    void place(CellIndex hand, CellIndex grid)
-    {
-        Click(cellPoint(hand));
-        Click(cellPoint(grid));
-        QVERIFY(WaitFor([this] { return !form().Model.CheckInProgress(); }));
-    }
-
 private slots:
     void init()
     {
@@ -127,7 +119,7 @@ private slots:
 
     void theBoardAfterAMove()
     {
-        place(0, 16); // the ace of clubs
+        game->Place(0, 16); // the ace of clubs
         QCOMPARE(form().Board[0]->pos(), form().Board[16]->pos());
         QCOMPARE(shownClient(), drawnBoard());
     }
@@ -136,12 +128,12 @@ private slots:
     // after the other, each frame on the screen as the drawing code has it.
     void theBoardThroughAFlash()
     {
-        place(0, 16);
+        game->Place(0, 16);
         QList<QImage> frames;
         QObject watcher;
         connect(form().Flashes, &TFlashSequence::stepShown, &watcher,
                 [&] { frames << shownClient(); });
-        place(4, 17);
+        game->Place(4, 17);
         QCOMPARE(frames.size(), 4);
         QCOMPARE(frames[0], drawnBoard({16}));
         QCOMPARE(frames[1], drawnBoard());
@@ -156,7 +148,7 @@ private slots:
     void theBoardAfterAWin()
     {
         for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g)
-            place(HomeCellOf(SolutionCard(g)), g);
+            game->Place(HomeCellOf(SolutionCard(g)), g);
         QVERIFY(form().Timer1->isActive());
         QVERIFY(WaitFor([this] { return !form().Banner->geometry().isEmpty(); }));
         Drawn();

@@ -10,6 +10,7 @@
 #include "board/RulesPicture.h"
 #include "celebration/Banner.h"
 #include "celebration/Fireworks.h"
+#include "resources/cards/cards.h"
 
 #include <QAction>
 #include <QMenu>
@@ -29,12 +30,20 @@ public:
         QVERIFY2(QTest::qWaitForWindowExposed(form.get()), "main window not exposed");
     }
 
-    // A point inside a cell that no other cell covers, in global coordinates.
-    QPoint CellPoint(CellIndex cell) const
+    // A point inside a cell that no other cell covers, in the client area.
+    static QPoint CellInClient(CellIndex cell)
     {
         const CellPosition home = HomePositions[cell];
         // The visible strip of a covered hand card is its left 35 pixels.
-        return form->Client()->mapToGlobal(QPoint(home.Left + 10, home.Top + 40));
+        return QPoint(home.Left + 10, home.Top + 40);
+    }
+    // That point on the X server's screen: the device pixel it falls on at
+    // the window's ratio, which Qt's global coordinates are not at any but 1.
+    QPoint CellPoint(CellIndex cell) const
+    {
+        return xdisplay::WindowRect(form->winId()).topLeft() +
+               art::devicePixel(form->Client()->mapTo(form.get(), CellInClient(cell)),
+                                form->devicePixelRatio());
     }
     // Takes the card of a hand cell and puts it on a grid cell, with real
     // clicks on the X server the test runs on, and waits until the

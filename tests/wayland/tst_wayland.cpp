@@ -123,7 +123,10 @@ class TestWayland : public QObject
     {
         return qtGlobal - game->form->Client()->mapToGlobal(QPoint(0, 0)) + clientOnScreen;
     }
-    QPoint cellOnScreen(CellIndex cell) const { return onScreen(game->CellPoint(cell)); }
+    QPoint cellOnScreen(CellIndex cell) const
+    {
+        return clientOnScreen + GameFixture::CellInClient(cell);
+    }
     QImage clientShot(const QImage& shot) const
     {
         return shot.copy(QRect(clientOnScreen, QSize(layout::ClientWidth, layout::ClientHeight)));
