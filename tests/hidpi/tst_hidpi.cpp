@@ -78,6 +78,7 @@ class TestHiDpi : public QObject
 
     TForm1& form() { return *game->form; }
     QImage shotCell(CellIndex cell) { return Grab(onScreen(Form1->Board[cell])); }
+
 private slots:
     void init()
     {
@@ -114,16 +115,7 @@ private slots:
     // density they were drawn at, over the cards of the hand.
     void fireworksShowEveryDrawnPixel()
     {
-        form().PaintBox1->show();
-        for (int launch = 0; launch < 3; ++launch) {
-            form().ShellTimerTimer();
-            for (int frame = 0; frame < 15; ++frame)
-                form().SalutTimerTimer();
-        }
-        // A launch starts the timers; the frame compared is the last drawn here.
-        form().ShellTimer->stop();
-        form().SalutTimer->stop();
-        QVERIFY(!form().Victory.Particles().Sparks.empty());
+        game->DrawFireworks();
         QImage drawn = form().PaintBox1->Frame().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(drawn.size(), form().PaintBox1->size() * Ratio);
         drawn.setDevicePixelRatio(1); // compared as the screen's pixels

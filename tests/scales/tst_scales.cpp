@@ -86,6 +86,7 @@ class TestScales : public QObject
         return art::drawBoard(cells, QRect(clientInWindow(), form().Client()->size()), runRatio());
     }
     QImage shownClient() { return Grab(onScreen(form().Client(), form().Client()->rect())); }
+
 private slots:
     void init()
     {
@@ -171,16 +172,7 @@ private slots:
     // they were drawn at, over the cards of the hand.
     void fireworksShowEveryDrawnPixel()
     {
-        form().PaintBox1->show();
-        for (int launch = 0; launch < 3; ++launch) {
-            form().ShellTimerTimer();
-            for (int frame = 0; frame < 15; ++frame)
-                form().SalutTimerTimer();
-        }
-        // A launch starts the timers; the frame compared is the last drawn here.
-        form().ShellTimer->stop();
-        form().SalutTimer->stop();
-        QVERIFY(!form().Victory.Particles().Sparks.empty());
+        game->DrawFireworks();
         const QImage drawn = pixels(form().PaintBox1->Frame());
         Drawn();
         const QImage shown = Grab(onScreen(form().PaintBox1, form().PaintBox1->rect()));

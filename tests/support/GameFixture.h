@@ -55,6 +55,21 @@ public:
         QVERIFY2(xdisplay::WaitFor([this] { return !form->Model.CheckInProgress(); }),
                  "the placement check did not end");
     }
+    // Shows the fireworks and draws them: three launches of fifteen frames
+    // each, with the timers stopped after, so that the last frame drawn is
+    // the one the screen keeps.
+    void DrawFireworks() const
+    {
+        form->PaintBox1->show();
+        for (int launch = 0; launch < 3; ++launch) {
+            form->ShellTimerTimer();
+            for (int frame = 0; frame < 15; ++frame)
+                form->SalutTimerTimer();
+        }
+        form->ShellTimer->stop();
+        form->SalutTimer->stop();
+        QVERIFY(!form->Victory.Particles().Sparks.empty());
+    }
     QPoint ClientToGlobal(QPoint p) const { return form->Client()->mapToGlobal(p); }
     QRect ClientRect() const
     {
