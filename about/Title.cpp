@@ -3,6 +3,7 @@
 
 #include "core/Layout.h"
 #include "core/Palette.h"
+#include "resources/QtPalette.h"
 
 #include <QApplication>
 #include <QExposeEvent>
@@ -28,7 +29,7 @@ const QString& titleFace()
 
 QColor boxColour()
 {
-    return QColor::fromRgb(palette::Green.Argb());
+    return toQColor(palette::Green);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/ScreenRatio.h"
 #include "platform/Types.h"
 #include "platform/WindowFrame.h"
+#include "resources/QtPalette.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -36,11 +37,6 @@ const QString CreditText = QStringLiteral("Разработчики пасьян
                                           "—\u00A0Москва,\u00A02026\u00A0—");
 const QString CreditHint = QStringLiteral("mail to: pasyans@example.org");
 
-QColor colourOf(Colour c)
-{
-    return QColor::fromRgb(c.Argb());
-}
-
 // A colour number of the title's arithmetic, 0x00BBGGRR.
 QColor colourOfNumber(std::int32_t bgr)
 {
@@ -58,7 +54,7 @@ QFont boldFace(const QString& face, int pixelHeight)
 void setTextColour(QLabel* label, Colour colour)
 {
     QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colourOf(colour));
+    pal.setColor(QPalette::WindowText, toQColor(colour));
     label->setPalette(pal);
 }
 
@@ -93,9 +89,9 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(rect(), colourOf(palette::Green));
+        p.fillRect(rect(), toQColor(palette::Green));
         const QRect r = rect().adjusted(1, 1, -1, -1);
-        const QColor shadow = colourOf(palette::Gray), light = colourOf(palette::White);
+        const QColor shadow = toQColor(palette::Gray), light = toQColor(palette::White);
         // Top and left edges first; the bottom and right edges take the two
         // corners they share with them.
         p.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), shadow);
@@ -115,7 +111,7 @@ TAboutForm::TAboutForm(std::int32_t& titleColour) : m_titleColour(titleColour)
     setWindowTitle(AboutCaption);
     setAccessibleDescription(QStringLiteral("Название пасьянса, его версия и разработчики"));
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, colourOf(palette::Olive));
+    pal.setColor(QPalette::Window, toQColor(palette::Olive));
     setPalette(pal);
     setFixedSize(layout::AboutClientWidth, layout::AboutClientHeight);
 
@@ -146,7 +142,7 @@ TAboutForm::TAboutForm(std::int32_t& titleColour) : m_titleColour(titleColour)
     LabelVer = yellowLabel(Panel1, layout::AboutVersion, boldFace(LabelFace, 12), Qt::AlignCenter);
     LabelVer->setAutoFillBackground(true);
     QPalette versionPal = LabelVer->palette();
-    versionPal.setColor(QPalette::Window, colourOf(palette::Green));
+    versionPal.setColor(QPalette::Window, toQColor(palette::Green));
     LabelVer->setPalette(versionPal);
     // Read by Tab after the title, as is the credit; a label draws no mark
     // for the focus.

@@ -13,6 +13,7 @@
 #include "core/Random.h"
 #include "platform/Accessibility.h"
 #include "platform/ScreenRatio.h"
+#include "resources/QtPalette.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -36,7 +37,7 @@ TForm1::TForm1(const QString& cardStrip)
     SetCaption(MainCaption);
     // Passes to the windows it owns, its message boxes and dialogs.
     setWindowIcon(ProgramIcon());
-    SetColor(QColor::fromRgb(palette::Green.Argb()));
+    SetColor(toQColor(palette::Green));
     SetClientSize(layout::ClientWidth, layout::ClientHeight);
     BuildMenus(*this);
     ImageList1.Load(cardStrip, devicePixelRatio());

@@ -9,6 +9,7 @@
 #include "celebration/Fireworks.h"
 #include "core/Layout.h"
 #include "core/Random.h"
+#include "resources/QtPalette.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -45,12 +46,12 @@ void drawReference(QImage& image, const TParticleSystem& system, const std::vect
         QPen pen(Qt::black);
         pen.setWidth(1);
         painter.setPen(pen);
-        painter.setBrush(QColor::fromRgb(colour.Argb()));
+        painter.setBrush(toQColor(colour));
         painter.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
     };
     {
         QPainter painter(&image);
-        painter.fillRect(QRect(QPoint(0, 0), Box.size()), QColor::fromRgb(palette::Green.Argb()));
+        painter.fillRect(QRect(QPoint(0, 0), Box.size()), toQColor(palette::Green));
     }
     for (std::size_t i = 0; i < system.Sparks.size(); ++i)
         disc(system.Sparks[i], SparkColours[std::size_t(colours[i])]);

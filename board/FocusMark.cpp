@@ -2,6 +2,7 @@
 #include "board/FocusMark.h"
 
 #include "core/Palette.h"
+#include "resources/QtPalette.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -39,11 +40,10 @@ void TFocusMark::paintEvent(QPaintEvent*)
     }
     const QRectF frame =
         outer.adjusted(thickness / 2, thickness / 2, -thickness / 2, -thickness / 2);
-    QPen pen(QColor::fromRgb(palette::Black.Argb()), thickness, Qt::SolidLine, Qt::SquareCap,
-             Qt::MiterJoin);
+    QPen pen(toQColor(palette::Black), thickness, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
     p.setPen(pen);
     p.drawRect(frame);
-    pen.setColor(QColor::fromRgb(palette::Yellow.Argb()));
+    pen.setColor(toQColor(palette::Yellow));
     pen.setStyle(Qt::DashLine);
     pen.setCapStyle(Qt::FlatCap);
     p.setPen(pen);

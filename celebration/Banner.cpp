@@ -3,6 +3,7 @@
 
 #include "core/Layout.h"
 #include "core/Palette.h"
+#include "resources/QtPalette.h"
 
 #include <QColor>
 #include <QFontMetrics>
@@ -54,11 +55,10 @@ void TBanner::paintEvent(QPaintEvent*)
     p.translate(-pos());
     p.setFont(m_font);
     const QFontMetrics fm(m_font, this);
-    const QColor text =
-        QColor::fromRgb((m_lines == Lines::Yellow ? palette::Yellow : palette::Red).Argb());
+    const QColor text = toQColor(m_lines == Lines::Yellow ? palette::Yellow : palette::Red);
     for (const auto& [line, at] : {std::pair{BannerLine1, toPoint(layout::BannerLine1At)},
                                    std::pair{BannerLine2, toPoint(layout::BannerLine2At)}}) {
-        p.fillRect(lineBox(line, at), QColor::fromRgb(palette::Green.Argb()));
+        p.fillRect(lineBox(line, at), toQColor(palette::Green));
         p.setPen(text);
         p.drawText(at + QPoint(0, fm.ascent()), line);
     }
