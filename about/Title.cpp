@@ -2,7 +2,6 @@
 #include "about/Title.h"
 
 #include "core/Layout.h"
-#include "core/Palette.h"
 #include "resources/QtPalette.h"
 
 #include <QApplication>

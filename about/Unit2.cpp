@@ -3,7 +3,6 @@
 
 #include "about/Title.h"
 #include "core/Layout.h"
-#include "core/Palette.h"
 #include "core/TitleColours.h"
 #include "core/VersionCaption.h"
 #include "platform/Pictures.h"

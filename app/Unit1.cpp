@@ -9,7 +9,6 @@
 #include "board/FlashSequence.h"
 #include "board/RulesPicture.h"
 #include "celebration/Banner.h"
-#include "core/Palette.h"
 #include "core/Random.h"
 #include "platform/Accessibility.h"
 #include "platform/ScreenRatio.h"

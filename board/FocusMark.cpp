@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "board/FocusMark.h"
 
-#include "core/Palette.h"
 #include "resources/QtPalette.h"
 
 #include <QPainter>
