@@ -56,8 +56,9 @@ public:
                  "the placement check did not end");
     }
     // Shows the fireworks and draws them: three launches of fifteen frames
-    // each, with the timers stopped after, so that the last frame drawn is
-    // the one the screen keeps.
+    // each, then on until sparks fly, with the timers stopped after, so that
+    // the last frame drawn is the one the screen keeps. A shell's random
+    // life may put every burst of those frames out before the last one.
     void DrawFireworks() const
     {
         form->PaintBox1->show();
@@ -66,6 +67,9 @@ public:
             for (int frame = 0; frame < 15; ++frame)
                 form->SalutTimerTimer();
         }
+        // Every shell has burst well within this many frames.
+        for (int frame = 0; frame < 200 && form->Victory.Particles().Sparks.empty(); ++frame)
+            form->SalutTimerTimer();
         form->ShellTimer->stop();
         form->SalutTimer->stop();
         QVERIFY(!form->Victory.Particles().Sparks.empty());
