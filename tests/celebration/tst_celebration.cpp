@@ -266,7 +266,7 @@ private slots:
     void init()
     {
         game = std::make_unique<GameFixture>();
-        MoveTo(game->ClientToGlobal(QPoint(220, 450)));
+        game->RestPointer();
         startShot = shotClient();
         ticks.clear();
         connect(form().Celebrate, &TCelebrationRunner::bannerFrameShown, this,

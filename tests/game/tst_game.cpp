@@ -110,8 +110,7 @@ private slots:
             if (atFlashStep)
                 atFlashStep(int(steps.size()));
         });
-        // Park the pointer where nothing takes it.
-        MoveTo(game->ClientToGlobal(QPoint(220, 450)));
+        game->RestPointer();
     }
     void cleanup()
     {

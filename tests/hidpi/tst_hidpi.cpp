@@ -84,7 +84,7 @@ private slots:
     {
         game = std::make_unique<GameFixture>();
         QVERIFY(WaitFor([] { return !FindWindows(MainCaption).isEmpty(); }));
-        MoveTo(onScreen(form().Client(), QPoint(220, 450)));
+        game->RestPointer();
     }
     void cleanup() { game.reset(); }
 

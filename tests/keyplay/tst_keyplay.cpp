@@ -278,8 +278,7 @@ private slots:
         // focus to give back when it closes.
         form().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form()));
-        // The pointer rests where no cell lies.
-        MoveTo(game->ClientToGlobal(QPoint(220, 450)));
+        game->RestPointer();
     }
     void cleanup() { game.reset(); }
 

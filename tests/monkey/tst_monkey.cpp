@@ -1014,7 +1014,7 @@ private slots:
 
         connect(&modalPoll, &QTimer::timeout, this, &Monkey::pollModal);
         modalPoll.start(5);
-        xdisplay::MoveTo(game->ClientToGlobal(QPoint(220, 450)));
+        game->RestPointer();
 
         QElapsedTimer clock;
         clock.start();

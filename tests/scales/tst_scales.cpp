@@ -92,8 +92,7 @@ private slots:
     {
         game = std::make_unique<GameFixture>();
         QVERIFY(WaitFor([] { return !FindWindows(MainCaption).isEmpty(); }));
-        // The pointer rests on the board's green, clear of every cell.
-        MoveTo(onScreen(form().Client(), QPoint(220, 450)));
+        game->RestPointer();
     }
     void cleanup() { game.reset(); }
 

@@ -37,14 +37,24 @@ public:
         // The visible strip of a covered hand card is its left 35 pixels.
         return QPoint(home.Left + 10, home.Top + 40);
     }
-    // That point on the X server's screen: the device pixel it falls on at
-    // the window's ratio, which Qt's global coordinates are not at any but 1.
-    QPoint CellPoint(CellIndex cell) const
+    // A point of the client area on the X server's screen: the device pixel
+    // it falls on at the window's ratio, which Qt's global coordinates are
+    // not at any ratio but 1.
+    QPoint ClientToGlobal(QPoint p) const
     {
         return xdisplay::WindowRect(form->winId()).topLeft() +
-               art::devicePixel(form->Client()->mapTo(form.get(), CellInClient(cell)),
-                                form->devicePixelRatio());
+               art::devicePixel(form->Client()->mapTo(form.get(), p), form->devicePixelRatio());
     }
+    QPoint CellPoint(CellIndex cell) const { return ClientToGlobal(CellInClient(cell)); }
+    // The device pixels the client area covers on the screen.
+    QRect ClientRect() const
+    {
+        const QSize size = form->Client()->size();
+        return QRect(ClientToGlobal({0, 0}),
+                     ClientToGlobal({size.width(), size.height()}) - QPoint(1, 1));
+    }
+    // Puts the pointer on the board's green, clear of every cell and menu.
+    void RestPointer() const { xdisplay::MoveTo(ClientToGlobal(QPoint(220, 450))); }
     // Takes the card of a hand cell and puts it on a grid cell, with real
     // clicks on the X server the test runs on, and waits until the
     // placement's check is over.
@@ -74,12 +84,6 @@ public:
         form->SalutTimer->stop();
         QVERIFY(!form->Victory.Particles().Sparks.empty());
     }
-    QPoint ClientToGlobal(QPoint p) const { return form->Client()->mapToGlobal(p); }
-    QRect ClientRect() const
-    {
-        return QRect(form->Client()->mapToGlobal(QPoint(0, 0)), form->Client()->size());
-    }
-
     std::unique_ptr<TForm1> form;
 };
 
