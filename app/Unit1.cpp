@@ -204,29 +204,25 @@ void TForm1::CardMouseMove(CellIndex cell)
 
 void TForm1::New_gameClick()
 {
-    if (newGame())
-        Announcer->Say(QString::fromUtf8(NewGameSentence));
+    newGame();
+    Announcer->Say(QString::fromUtf8(NewGameSentence));
 }
 
-bool TForm1::newGame()
+void TForm1::newGame()
 {
-    // Held back while a placement check flashes: it would leave a card drawn
-    // inverted, and the old position's count would be answered over the new.
-    if (Model.CheckInProgress())
-        return false;
+    stopCheck();
     Celebrate->Stop();
     Help->menuAction()->setEnabled(true);
     Model.NewGame();
     for (CellIndex i = 0; i < CellCount; ++i)
         showCell(i);
     Cancel_Move->setEnabled(Model.UndoAvailable());
-    return true;
 }
 
 void TForm1::Cancel_MoveClick()
 {
-    if (Model.CheckInProgress())
-        return;
+    // Takes back the move being checked, if one is.
+    stopCheck();
     const LastMoveRecord move = Model.LastMove();
     Model.Undo();
     showCell(move.SourceCell);
@@ -238,8 +234,7 @@ void TForm1::Cancel_MoveClick()
 
 void TForm1::PromptClick()
 {
-    if (!newGame())
-        return;
+    newGame();
     const int set = Random(HintSetCount);
     Model.HintedDeal(set);
     for (const Hint& hint : HintSets[set]) {
@@ -268,6 +263,18 @@ void TForm1::CheckSolved()
 {
     if (m_placement.Solved)
         Celebrate->Start();
+}
+
+void TForm1::stopCheck()
+{
+    // A command given while the pairs flash is the player's answer to them:
+    // the check ends here, and its count is not answered.
+    if (!Model.CheckInProgress())
+        return;
+    Flashes->Stop();
+    Model.EndCheck();
+    m_placement = {};
+    m_checkSentence.clear();
 }
 
 void TForm1::checkFinished()

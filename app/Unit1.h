@@ -139,8 +139,11 @@ private:
     void cardPressed(CellIndex cell, Qt::MouseButton button);
     void dropSelection();
     void checkFinished();
-    // New_gameClick without a word said; false while a check holds it back.
-    bool newGame();
+    // Ends a running check without answering it: the command that comes
+    // next is the player's answer.
+    void stopCheck();
+    // New_gameClick without a word said.
+    void newGame();
     // The window came to a screen of another ratio: its pictures are drawn
     // again for it.
     void screenRatioChanged(qreal ratio);

@@ -46,9 +46,11 @@ void TCard::setPicture(const QImage& picture)
     update();
 }
 
-void TCard::InvertPicture()
+void TCard::SetInverted(bool inverted)
 {
-    m_picture.invertPixels();
+    if (inverted == m_inverted)
+        return;
+    m_inverted = inverted;
     update();
 }
 
@@ -57,7 +59,15 @@ void TCard::paintEvent(QPaintEvent*)
     if (m_picture.isNull())
         return;
     QPainter p(this);
-    art::drawPicture(p, m_picture);
+    if (!m_inverted) {
+        art::drawPicture(p, m_picture);
+        return;
+    }
+    // A card's picture is a few tens of kilobytes, and only a flashing cell
+    // is inverted: a copy per paint costs nothing worth keeping.
+    QImage inverted = m_picture;
+    inverted.invertPixels();
+    art::drawPicture(p, inverted);
 }
 
 void TCard::mousePressEvent(QMouseEvent* event)

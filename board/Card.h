@@ -39,9 +39,11 @@ public:
 
     // The picture shown; null for a cell that shows nothing.
     const QImage& Picture() const { return m_picture; }
-    // Complements every pixel of the picture in place and has it repainted;
-    // a second call restores it exactly.
-    void InvertPicture();
+    // Whether the picture is shown with every pixel complemented, as the
+    // placement check flashes it. The cell keeps it across new pictures, so
+    // a picture drawn again for another screen keeps the check's look.
+    void SetInverted(bool inverted);
+    bool Inverted() const { return m_inverted; }
 
     // What the cell shows, in words.
     QString AccessibleName() const;
@@ -77,6 +79,7 @@ private:
     QImage m_picture;
     CardCode m_code = Blank;
     bool m_selected = false;
+    bool m_inverted = false;
     bool m_hidden = false; // as last told to assistive technologies
     CellView view() const;
     void setPicture(const QImage& picture);

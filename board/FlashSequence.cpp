@@ -21,16 +21,27 @@ TFlashSequence::TFlashSequence(QObject* parent) : QObject(parent)
 void TFlashSequence::Start(const std::vector<ConflictPair>& pairs, const std::vector<TCard*>& board,
                            bool early)
 {
+    Stop();
     m_early = early;
+    for (const ConflictPair& pair : pairs)
+        for (CellIndex cell : {pair.First, pair.Second}) {
+            TCard* card = board[static_cast<std::size_t>(cell)];
+            m_steps.push_back({card, true});
+            m_steps.push_back({card, false});
+        }
+    showNextStep();
+}
+
+void TFlashSequence::Stop()
+{
     m_painted.stop();
     m_pause.stop();
     m_due = nullptr;
+    for (const Step& step : m_steps)
+        if (step.Card)
+            step.Card->SetInverted(false);
     m_steps.clear();
-    for (const ConflictPair& pair : pairs)
-        for (CellIndex cell : {pair.First, pair.First, pair.Second, pair.Second})
-            m_steps.emplace_back(board[static_cast<std::size_t>(cell)]);
     m_next = 0;
-    showNextStep();
 }
 
 void TFlashSequence::showNextStep()
@@ -41,8 +52,9 @@ void TFlashSequence::showNextStep()
             emit finished();
         return;
     }
-    if (TCard* card = m_steps[m_next++]) {
-        card->InvertPicture();
+    const Step& step = m_steps[m_next++];
+    if (TCard* card = step.Card) {
+        card->SetInverted(step.Inverted);
         card->repaint();
     }
     run(m_painted);

@@ -12,7 +12,7 @@
 class TCard;
 
 // The placement check's flashes: for each clashing pair in turn, the first
-// cell's picture inverted and put back, then the second's. Each step is
+// cell shown inverted and then upright, then the second. Each step is
 // painted, put on the screen, and left there for a pause before the next.
 class TFlashSequence : public QObject
 {
@@ -27,6 +27,9 @@ public:
     void Start(const std::vector<ConflictPair>& pairs, const std::vector<TCard*>& board,
                bool early = false);
     bool Running() const { return m_next > 0 && m_next <= m_steps.size(); }
+    // Ends the sequence where it stands, every cell of it upright; nothing
+    // more is shown or told, finished included.
+    void Stop();
 
     // While held, the step on the screen stays and is not told of; its pause
     // is served anew once released. Holds nest.
@@ -42,7 +45,11 @@ signals:
     void finished();
 
 private:
-    std::vector<QPointer<TCard>> m_steps;
+    struct Step {
+        QPointer<TCard> Card;
+        bool Inverted;
+    };
+    std::vector<Step> m_steps;
     // The steps shown so far.
     std::size_t m_next = 0;
     int m_holds = 0;

@@ -383,13 +383,14 @@ private slots:
         QCOMPARE(Form1->Model.ConflictCount(), 1);
     }
 
-    void inputDuringTheFlashesIsTurnedAway_data()
+    // Card presses during the flashes are turned away.
+    void pressesDuringTheFlashesAreTurnedAway_data()
     {
         QTest::addColumn<QString>("input");
-        for (const char* input : {"click", "Space", "Return", "F2", "Delete", "hinted deal"})
+        for (const char* input : {"click", "Space", "Return"})
             QTest::newRow(input) << input;
     }
-    void inputDuringTheFlashesIsTurnedAway()
+    void pressesDuringTheFlashesAreTurnedAway()
     {
         QFETCH(QString, input);
         game->Place(0, 16);
@@ -403,15 +404,9 @@ private slots:
             // Handled before the step's pause ends, inside the check.
             if (input == "click") {
                 Click(game->CellPoint(15));
-            } else if (input == "Space" || input == "Return") {
+            } else {
                 Form1->Board[15]->setFocus();
                 Key(input == "Space" ? XK_space : XK_Return);
-            } else if (input == "F2") {
-                Key(XK_F2);
-            } else if (input == "Delete") {
-                Key(XK_Delete);
-            } else {
-                form().Prompt->trigger();
             }
         };
         game->Place(4, 17);
@@ -429,6 +424,91 @@ private slots:
         // Once the check is over, clicks work again.
         Click(game->CellPoint(15));
         QCOMPARE(Form1->Model.SelectedCell(), 15);
+    }
+
+    // A command given while the pairs flash runs at once: the check stops
+    // where it stands, every card upright, and its count is not answered.
+    void commandsDuringTheFlashesRunAtOnce_data()
+    {
+        QTest::addColumn<QString>("command");
+        // 1: the first card of the pair shows inverted; 2: both upright, in
+        // the pause before the second card's turn.
+        QTest::addColumn<int>("atStep");
+        for (const char* command :
+             {"F2", "Ctrl+F2", "Shift+F2", "New game", "Delete", "Undo", "hinted deal"})
+            for (int step : {1, 2})
+                QTest::newRow(qPrintable(QString("%1 at step %2").arg(command).arg(step)))
+                    << QString(command) << step;
+    }
+    void commandsDuringTheFlashesRunAtOnce()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, atStep);
+        constexpr int set = 2;
+        SetRandomSource([] { return 4 * 1000 + set; });
+        BoxAnswerer answerer;
+        QSignalSpy finished(form().Flashes, &TFlashSequence::finished);
+        game->Place(0, 16); // A clubs
+        game->Place(4, 17); // K clubs
+        steps.clear();
+        finished.clear();
+        bool ranInCheck = false;
+        atFlashStep = [&](int step) {
+            if (step != atStep)
+                return;
+            raw::ReleaseButtons();
+            ranInCheck = Form1->Model.CheckInProgress();
+            if (command == "F2")
+                Key(XK_F2);
+            else if (command == "Ctrl+F2")
+                Key(XK_F2, {XK_Control_L});
+            else if (command == "Shift+F2")
+                Key(XK_F2, {XK_Shift_L});
+            else if (command == "Delete")
+                Key(XK_Delete);
+            else if (command == "New game")
+                form().New_game->trigger();
+            else if (command == "Undo")
+                form().Cancel_Move->trigger();
+            else
+                form().Prompt->trigger();
+        };
+        // Q clubs: two pairs, a count that would bring the message.
+        game->Place(8, 18);
+        QVERIFY(ranInCheck);
+        Handled();
+        QCOMPARE(steps.size(), atStep);
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(answerer.captions.isEmpty());
+        QVERIFY(!Form1->Model.CheckInProgress());
+        if (command == "Delete" || command == "Undo") {
+            // The move being checked is taken back.
+            QCOMPARE(int(Form1->Board[18]->Code()), int(EmptySlot));
+            QVERIFY(Form1->Board[8]->Position() == HomePositions[8]);
+            QCOMPARE(int(Form1->Board[16]->Code()), 0);
+            QCOMPARE(int(Form1->Board[17]->Code()), 1);
+            QVERIFY(!form().Cancel_Move->isEnabled());
+        } else if (command == "hinted deal") {
+            for (const Hint& hint : HintSets[set])
+                QCOMPARE(int(Form1->Board[hint.GridCell]->Code()), int(hint.Card));
+        } else {
+            QVERIFY(atStart());
+        }
+        // Every cell shows its card upright, as the strip draws it.
+        const QImage screen = shotClient();
+        for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g) {
+            const CellPosition p = HomePositions[g];
+            QCOMPARE(screen.copy(p.Left, p.Top, layout::CardWidth, layout::CardHeight),
+                     StripPicture(Form1->Board[g]->Code()));
+        }
+        for (CellIndex h : {0, 4, 8}) {
+            // Hand cells of the first column: covered on the right.
+            const CellPosition p = HomePositions[h];
+            const int visible = HomePositions[h + 1].Left - p.Left;
+            if (IsCard(Form1->Board[h]->Code()) && Form1->Board[h]->Position() == p)
+                QCOMPARE(screen.copy(p.Left, p.Top, visible, layout::CardHeight),
+                         StripPicture(InitialDeal[h]).copy(0, 0, visible, layout::CardHeight));
+        }
     }
 
     void aClickInTheLastPauseIsPlayedAfterTheCheck()

@@ -6,6 +6,7 @@
 #include "Pixels.h"
 #include "about/Unit2.h"
 #include "board/CardStrip.h"
+#include "board/FlashSequence.h"
 #include "platform/Pictures.h"
 #include "resources/cards/cards.h"
 #include "resources/rules/Pictures.h"
@@ -97,6 +98,33 @@ private slots:
         QTRY_COMPARE(form().devicePixelRatio(), 1.0);
         showsTheBoardDrawnAt(1);
         QVERIFY(IsBuiltIn(form().ImageList1.Picture(EmptySlot)));
+    }
+
+    // The window moved while a card flashes inverted: the card is drawn
+    // again for the new screen, and the flash still ends with it upright.
+    void aCardFlashingAsTheWindowMovesEndsUpright()
+    {
+        form().Board[0]->PressLater();
+        form().Board[16]->PressLater();
+        QTRY_COMPARE(form().Board[16]->Code(), StartCode(0));
+        int movedAt = 0;
+        connect(form().Flashes, &TFlashSequence::stepShown, this, [&](int step) {
+            if (step != 1 || movedAt)
+                return;
+            QVERIFY(form().Board[16]->Inverted());
+            moveTo("RIGHT");
+            if (QTest::qWaitFor([&] { return form().ImageList1.ScreenRatio() == Right; }))
+                movedAt = step;
+        });
+        // The king of clubs beside the ace: one pair.
+        form().Board[4]->PressLater();
+        form().Board[17]->PressLater();
+        QTRY_COMPARE(form().Board[17]->Code(), StartCode(4));
+        QTRY_VERIFY(!form().Model.CheckInProgress());
+        QCOMPARE(movedAt, 1);
+        for (const TCard* card : form().Board)
+            QVERIFY(!card->Inverted());
+        showsTheBoardDrawnAt(Right);
     }
 
     void theRulesFollowTheWindow()
