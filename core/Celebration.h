@@ -8,8 +8,9 @@
 #include <vector>
 
 // The celebration after a win: the banner's nine frames, then fireworks until
-// the next game. It is driven by the ticks of the window's three timers and
-// says what each tick shows; the window owns the timers and the drawing.
+// the next game. It is driven by the ticks of three timers (the banner's
+// frames, the shell launches, the fireworks' frames) and says what each tick
+// shows; whoever owns the timers does the drawing.
 class Celebration
 {
 public:

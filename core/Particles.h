@@ -83,6 +83,7 @@ public:
 inline constexpr int SparksPerBurst = 150;
 
 // The ranges the game runs with; shells start at y = H, the main window's
-// outer height when it is configured, below the fireworks area.
+// height inside its frame (menu bar and client area) when it is configured,
+// below the fireworks area.
 ParticleRanges DefaultSparkRanges();
 ParticleRanges DefaultShellRanges(float H);
