@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 
 TForm1* Form1 = nullptr;
 
@@ -54,7 +55,10 @@ TForm1::TForm1(const QString& cardStrip)
         Board[i] = new TCard(i, ImageList1, Client());
         connect(Board[i], &TCard::pressed, this, &TForm1::cardPressed);
         connect(Board[i], &TCard::hovered, this, &TForm1::CardMouseMove);
-        connect(Board[i], &TCard::codeShown, this, &TForm::RepaintNow);
+        connect(Board[i], &TCard::codeShown, this, [this] {
+            if (!m_dealing)
+                RepaintNow();
+        });
         connect(Board[i], &TCard::pictureMissing, this, [this] {
             m_broken = true;
             QMessageBox(QMessageBox::NoIcon, MainCaption,
@@ -204,7 +208,11 @@ void TForm1::CardMouseMove(CellIndex cell)
 
 void TForm1::New_gameClick()
 {
-    newGame();
+    {
+        const QScopedValueRollback dealing(m_dealing, true);
+        newGame();
+    }
+    RepaintNow();
     Announcer->Say(QString::fromUtf8(NewGameSentence));
 }
 
@@ -234,13 +242,18 @@ void TForm1::Cancel_MoveClick()
 
 void TForm1::PromptClick()
 {
-    newGame();
-    const int set = Random(HintSetCount);
-    Model.HintedDeal(set);
-    for (const Hint& hint : HintSets[set]) {
-        showCell(hint.GridCell);
-        showCell(HomeCellOf(hint.Card));
+    int set = 0;
+    {
+        const QScopedValueRollback dealing(m_dealing, true);
+        newGame();
+        set = Random(HintSetCount);
+        Model.HintedDeal(set);
+        for (const Hint& hint : HintSets[set]) {
+            showCell(hint.GridCell);
+            showCell(HomeCellOf(hint.Card));
+        }
     }
+    RepaintNow();
     Keys->FocusAfterDeal();
     Announcer->Say(QString::fromStdString(HintSentence(HintSets[set])));
 }
@@ -293,8 +306,12 @@ void TForm1::checkFinished()
 void TForm1::screenRatioChanged(qreal ratio)
 {
     ImageList1.Reload(ratio);
-    for (TCard* card : Board)
-        card->SetCode(card->Code());
+    {
+        const QScopedValueRollback dealing(m_dealing, true);
+        for (TCard* card : Board)
+            card->SetCode(card->Code());
+    }
+    RepaintNow();
     Image1->Redraw(ratio);
 }
 

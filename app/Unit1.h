@@ -128,6 +128,9 @@ protected:
 
 private:
     bool m_broken = false;
+    // Every cell changes in a deal: the client is painted once, when all
+    // are set, rather than once a cell.
+    bool m_dealing = false;
     // The placement whose check is shown, and what is said once it is over.
     PressResult m_placement;
     QString m_checkSentence;
