@@ -8,7 +8,6 @@
 #include <QTemporaryFile>
 #include <QtTest>
 
-#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
