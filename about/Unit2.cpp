@@ -4,15 +4,13 @@
 #include "about/Title.h"
 #include "core/Layout.h"
 #include "core/TitleColours.h"
-#include "core/VersionCaption.h"
+#include "core/VersionBlock.h"
 #include "platform/Pictures.h"
 #include "platform/ScreenRatio.h"
 #include "platform/Types.h"
 #include "platform/WindowFrame.h"
 #include "resources/QtPalette.h"
 
-#include <QCoreApplication>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -164,10 +162,11 @@ TAboutForm::TAboutForm(std::int32_t& titleColour) : m_titleColour(titleColour)
     connect(Timer1, &QTimer::timeout, this, &TAboutForm::Timer1Timer);
     Timer1->start();
 
-    // The version is read anew for every dialog, from the running program.
-    const QByteArray exe = QFile::encodeName(QCoreApplication::applicationFilePath());
-    LabelVer->setText(
-        QString::fromStdString(VersionCaption(RunningProgramFile(exe.toStdString()))));
+    // The version is read anew for every dialog, from the running program's
+    // file through the system's link to it: an upgrade that replaces or
+    // removes the file at the program's path leaves the version as it was.
+    if (const auto version = FileVersion("/proc/self/exe"))
+        LabelVer->setText(QStringLiteral("Версия ") + QString::fromStdString(*version));
 }
 
 TAboutForm::~TAboutForm()

@@ -19,65 +19,32 @@ namespace elf
 namespace
 {
 
-class Source
+// A file read at offsets. Anything but a regular file reads as empty.
+class File
 {
 public:
-    virtual ~Source() = default;
-    virtual std::uint64_t size() const = 0;
-    // Reads exactly len bytes at offset; false if they are not all there.
-    virtual bool read(std::uint64_t offset, void* dst, std::size_t len) const = 0;
-
-protected:
-    bool inside(std::uint64_t offset, std::size_t len) const
+    explicit File(const char* path)
     {
-        return offset <= size() && len <= size() - offset;
-    }
-};
-
-class MemorySource final : public Source
-{
-public:
-    MemorySource(const unsigned char* data, std::size_t size) : m_data(data), m_size(size) {}
-    std::uint64_t size() const override { return m_size; }
-    bool read(std::uint64_t offset, void* dst, std::size_t len) const override
-    {
-        if (!inside(offset, len))
-            return false;
-        if (len != 0)
-            std::memcpy(dst, m_data + offset, len);
-        return true;
-    }
-
-private:
-    const unsigned char* m_data;
-    std::size_t m_size;
-};
-
-class FileSource final : public Source
-{
-public:
-    explicit FileSource(const char* path)
-    {
-        // Non-blocking so that a path naming a FIFO cannot hang the caller;
-        // only regular files are read.
+        // Non-blocking so that a path naming a FIFO cannot hang the caller.
         m_fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
         struct stat st {
         };
-        if (m_fd < 0 || ::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) {
-            close();
-            return;
-        }
-        m_size = static_cast<std::uint64_t>(st.st_size);
+        if (m_fd >= 0 && ::fstat(m_fd, &st) == 0 && S_ISREG(st.st_mode))
+            m_size = static_cast<std::uint64_t>(st.st_size);
     }
-    ~FileSource() override { close(); }
-    FileSource(const FileSource&) = delete;
-    FileSource& operator=(const FileSource&) = delete;
-
-    bool ok() const { return m_fd >= 0; }
-    std::uint64_t size() const override { return m_size; }
-    bool read(std::uint64_t offset, void* dst, std::size_t len) const override
+    ~File()
     {
-        if (m_fd < 0 || !inside(offset, len))
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+
+    std::uint64_t size() const { return m_size; }
+    // Reads exactly len bytes at offset; false if they are not all there.
+    bool read(std::uint64_t offset, void* dst, std::size_t len) const
+    {
+        if (offset > m_size || len > m_size - offset)
             return false;
         auto* out = static_cast<unsigned char*>(dst);
         while (len > 0) {
@@ -94,12 +61,6 @@ public:
     }
 
 private:
-    void close()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = -1;
-    }
     int m_fd = -1;
     std::uint64_t m_size = 0;
 };
@@ -155,27 +116,27 @@ SectionHeader decodeSection(const unsigned char* p, const Layout& elf)
     return s;
 }
 
-std::optional<SectionHeader> readSection(const Source& src, const Layout& elf,
+std::optional<SectionHeader> readSection(const File& file, const Layout& elf,
                                          std::uint64_t tableOffset, std::uint64_t entrySize,
                                          std::uint64_t index)
 {
     unsigned char buf[64];
     // index * entrySize cannot overflow: both were bounded by the file size.
-    if (!src.read(tableOffset + index * entrySize, buf, elf.sectionHeaderSize()))
+    if (!file.read(tableOffset + index * entrySize, buf, elf.sectionHeaderSize()))
         return std::nullopt;
     return decodeSection(buf, elf);
 }
 
-std::optional<SectionHeader> findSection(const Source& src, std::string_view wantedName,
+std::optional<SectionHeader> findSection(const File& file, std::string_view wantedName,
                                          std::size_t maxSize)
 {
     unsigned char eh[64];
-    if (!src.read(0, eh, 16) || std::memcmp(eh, Magic, 4) != 0)
+    if (!file.read(0, eh, 16) || std::memcmp(eh, Magic, 4) != 0)
         return std::nullopt;
     if ((eh[4] != Class32 && eh[4] != Class64) || (eh[5] != LittleEndian && eh[5] != BigEndian))
         return std::nullopt;
     const Layout elf{eh[4] == Class64, eh[5] == BigEndian};
-    if (!src.read(0, eh, elf.headerSize()))
+    if (!file.read(0, eh, elf.headerSize()))
         return std::nullopt;
 
     const bool be = elf.bigEndian;
@@ -184,13 +145,13 @@ std::optional<SectionHeader> findSection(const Source& src, std::string_view wan
     const std::uint64_t shentsize = field(eh + tail, 2, be);
     std::uint64_t shnum = field(eh + tail + 2, 2, be);
     std::uint64_t shstrndx = field(eh + tail + 4, 2, be);
-    if (shoff == 0 || shoff >= src.size() || shentsize < elf.sectionHeaderSize())
+    if (shoff == 0 || shoff >= file.size() || shentsize < elf.sectionHeaderSize())
         return std::nullopt;
 
     // Section 0 holds the real count and string-table index when they do
     // not fit the header's 16-bit fields.
     if (shnum == 0 || shstrndx == ExtendedIndex) {
-        const auto first = readSection(src, elf, shoff, shentsize, 0);
+        const auto first = readSection(file, elf, shoff, shentsize, 0);
         if (!first)
             return std::nullopt;
         if (shnum == 0)
@@ -200,23 +161,23 @@ std::optional<SectionHeader> findSection(const Source& src, std::string_view wan
     }
     // The whole table must be in the file; this also bounds the loop below.
     if (shnum == 0 || shnum > MaxSections || shstrndx >= shnum ||
-        shnum > (src.size() - shoff) / shentsize)
+        shnum > (file.size() - shoff) / shentsize)
         return std::nullopt;
 
-    const auto names = readSection(src, elf, shoff, shentsize, shstrndx);
+    const auto names = readSection(file, elf, shoff, shentsize, shstrndx);
     if (!names || names->type == NoBits)
         return std::nullopt;
 
     const std::size_t wanted = wantedName.size() + 1; // with its terminator
     std::string name(wanted, '\0');
     for (std::uint64_t i = 0; i < shnum; ++i) {
-        const auto section = readSection(src, elf, shoff, shentsize, i);
+        const auto section = readSection(file, elf, shoff, shentsize, i);
         if (!section)
             return std::nullopt;
         if (section->name >= names->size || names->size - section->name < wanted)
             continue;
         const std::uint64_t at = names->offset + section->name;
-        if (at < names->offset || !src.read(at, name.data(), wanted))
+        if (at < names->offset || !file.read(at, name.data(), wanted))
             continue;
         if (name.back() != '\0' || std::string_view(name.data(), wantedName.size()) != wantedName)
             continue;
@@ -228,37 +189,20 @@ std::optional<SectionHeader> findSection(const Source& src, std::string_view wan
     return std::nullopt;
 }
 
-std::vector<unsigned char> sectionFrom(const Source& src, std::string_view name,
-                                       std::size_t maxSize)
+} // namespace
+
+std::vector<unsigned char> Section(const char* path, std::string_view name, std::size_t maxSize)
 {
-    const auto section = findSection(src, name, maxSize);
+    if (path == nullptr)
+        return {};
+    const File file(path);
+    const auto section = findSection(file, name, maxSize);
     if (!section)
         return {};
     std::vector<unsigned char> bytes(static_cast<std::size_t>(section->size));
-    if (!src.read(section->offset, bytes.data(), bytes.size()))
+    if (!file.read(section->offset, bytes.data(), bytes.size()))
         return {};
     return bytes;
-}
-
-} // namespace
-
-std::vector<unsigned char> SectionFromImage(const unsigned char* data, std::size_t size,
-                                            std::string_view name, std::size_t maxSize)
-{
-    if (data == nullptr)
-        return {};
-    return sectionFrom(MemorySource(data, size), name, maxSize);
-}
-
-std::vector<unsigned char> SectionFromFile(const char* path, std::string_view name,
-                                           std::size_t maxSize)
-{
-    if (path == nullptr || *path == '\0')
-        return {};
-    const FileSource file(path);
-    if (!file.ok())
-        return {};
-    return sectionFrom(file, name, maxSize);
 }
 
 } // namespace elf

@@ -11,12 +11,9 @@
 namespace elf
 {
 
-// The bytes of the first section called name in an image held in memory or
-// in a file; empty if there is none, if it has no bytes in the file, or if
-// it is larger than maxSize.
-std::vector<unsigned char> SectionFromImage(const unsigned char* data, std::size_t size,
-                                            std::string_view name, std::size_t maxSize);
-std::vector<unsigned char> SectionFromFile(const char* path, std::string_view name,
-                                           std::size_t maxSize);
+// The bytes of the first section called name in the file at path; empty if
+// there is none, if it has no bytes in the file, or if it is larger than
+// maxSize.
+std::vector<unsigned char> Section(const char* path, std::string_view name, std::size_t maxSize);
 
 } // namespace elf

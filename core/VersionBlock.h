@@ -1,50 +1,50 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/VersionBlockFormat.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string_view>
-#include <vector>
+#include <span>
+#include <string>
 
-// Reads the program's version-information block. A raw block, as linked into
-// the executable, is copied into a filled block that the caller owns; values
-// are then looked up in the filled block by a path of keys.
+// The program's version block, which the build links into the executable's
+// ELF section SectionName, and the reading of its FileVersion.
+//
+// The block is a tree of nodes. Each node is its length, its value's length
+// and its type (16-bit little-endian words), a zero-terminated UTF-16LE key,
+// padding to Alignment, the value, padding, then the child nodes. The length
+// counts the node with its children; the value's length counts UTF-16 units
+// for a text and bytes otherwise. Alignment is measured from the block's
+// start. The root holds a StringFileInfo node with one table of texts per
+// translation, named by its language and code page as 8 hexadecimal digits,
+// and a VarFileInfo node whose Translation lists the translations as pairs
+// of 16-bit words, language first.
 namespace versionblock
 {
 
-// The raw block (the root node, trailing section padding cut off) of an ELF
-// image held in memory or in a file; empty if none.
-std::vector<unsigned char> BlockFromElfImage(const unsigned char* data, std::size_t size);
-std::vector<unsigned char> BlockFromElfFile(const char* path);
+inline constexpr char SectionName[] = ".pasyans_version";
+// A node's length is 16-bit, so a larger section is not a block of ours.
+inline constexpr std::size_t MaxSectionSize = 64 * 1024;
+inline constexpr std::size_t MaxNodeLength = 0xFFFF;
+inline constexpr std::size_t Alignment = 4;
+inline constexpr std::uint16_t BinaryType = 0;
+inline constexpr std::uint16_t TextType = 1;
 
-// The length of a well-formed root node at the start of raw, or 0.
-std::size_t RootLength(const unsigned char* raw, std::size_t size);
+inline constexpr char RootKey[] = "VS_VERSION_INFO";
+inline constexpr char StringFileInfoKey[] = "StringFileInfo";
+inline constexpr char VarFileInfoKey[] = "VarFileInfo";
+inline constexpr char TranslationKey[] = "Translation";
+inline constexpr char FileVersionKey[] = "FileVersion";
 
-// The size of the filled block for a raw block of rawSize bytes (0 if there
-// can be none), and the filling; FillBlock fails if raw has no well-formed
-// root or the block is too small.
-std::uint32_t FilledSize(std::size_t rawSize);
-bool FillBlock(const unsigned char* raw, std::size_t rawSize, void* block, std::size_t size);
-
-// A value found in a filled block: it points into the block.
-struct Value {
-    void* data;
-    std::uint32_t length;
-};
-
-// Looks a value up in a filled block. path is keys separated by
-// backslashes, matched without regard to ASCII case:
-//   ""                                 the fixed file information
-//   "VarFileInfo\Translation"          pairs of 16-bit words, language then
-//                                      code page; length in bytes
-//   "StringFileInfo\<table>\<key>"     a zero-terminated UTF-8 text; length
-//                                      counts its bytes with the terminator
-// Empty keys (leading, doubled or trailing backslashes) are skipped. A text
-// is converted to UTF-8 inside the block, so every text handed out stays
-// valid while the block lives.
-std::optional<Value> Query(void* block, std::string_view path);
+// The FileVersion text, in UTF-8, of the block's first translation. Nothing
+// if there is no translation, or its table has no FileVersion (another
+// table's does not count), or the block is damaged on the way. Keys match
+// without regard to ASCII case; bytes after the root, a section's padding,
+// are left alone.
+std::optional<std::string> FileVersionIn(std::span<const unsigned char> block);
 
 } // namespace versionblock
+
+// The FileVersion of the program file at path, read from its version block;
+// nothing if the file cannot be read or has none.
+std::optional<std::string> FileVersion(const char* path);

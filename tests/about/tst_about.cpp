@@ -5,7 +5,7 @@
 #include "about/Unit2.h"
 #include "core/Palette.h"
 #include "core/TitleColours.h"
-#include "core/VersionCaption.h"
+#include "core/VersionBlock.h"
 #include "tests/support/QuietOffscreen.h"
 #include "tools/VersionBlockWriter.h"
 
@@ -44,8 +44,7 @@ std::vector<unsigned char> blockOf(const std::vector<StringTable>& tables,
                                    const std::vector<Translation>& translations,
                                    std::vector<unsigned char> translationBytes = {})
 {
-    const auto version = versionblock::ParseVersion("1.1.0.7").value();
-    Node tree = versionblock::VersionTree(version, tables, translations);
+    Node tree = versionblock::VersionTree(tables, translations);
     // A Translation value of odd bytes, for the short-entry case.
     if (!translationBytes.empty()) {
         for (Node& group : tree.children)
@@ -123,8 +122,8 @@ private slots:
     void titleShifts();
     void baseColourCycle();
 
-    void versionCaption_data();
-    void versionCaption();
+    void fileVersion_data();
+    void fileVersion();
     void gameCarriesItsVersion();
 
     void dialogWindow();
@@ -218,12 +217,12 @@ void TestAbout::baseColourCycle()
     }
 }
 
-void TestAbout::versionCaption_data()
+void TestAbout::fileVersion_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("expected");
 
-    const QString ours = QStringLiteral("Версия 1.1.0.7");
+    const QString ours = QStringLiteral("1.1.0.7");
     QTest::newRow("own resource") << elfWith(blockOf({table(Russian, {{"FileVersion", "1.1.0.7"}})},
                                                      {Russian}))
                                   << ours;
@@ -246,15 +245,15 @@ void TestAbout::versionCaption_data()
         << QString();
     QTest::newRow("table name keeps its leading zeros")
         << elfWith(blockOf({table({0x000A, 0x00B0}, {{"FileVersion", "2.0"}})}, {{0x000A, 0x00B0}}))
-        << QStringLiteral("Версия 2.0");
+        << QStringLiteral("2.0");
     QTest::newRow("text passed on as it stands")
         << elfWith(blockOf({table(Russian, {{"FileVersion", "1.1 бета"}})}, {Russian}))
-        << QStringLiteral("Версия 1.1 бета");
+        << QStringLiteral("1.1 бета");
     QTest::newRow("no version section") << elfWith({}) << QString();
     QTest::newRow("not a program") << QByteArrayLiteral("plain text") << QString();
 }
 
-void TestAbout::versionCaption()
+void TestAbout::fileVersion()
 {
     QFETCH(QByteArray, file);
     QFETCH(QString, expected);
@@ -265,14 +264,14 @@ void TestAbout::versionCaption()
     QVERIFY(out.open(QIODevice::WriteOnly));
     out.write(file);
     out.close();
-    QCOMPARE(QString::fromStdString(VersionCaption(QFile::encodeName(path).toStdString())),
-             expected);
+    const auto version = FileVersion(QFile::encodeName(path).constData());
+    QCOMPARE(version ? QString::fromStdString(*version) : QString(), expected);
 }
 
 void TestAbout::gameCarriesItsVersion()
 {
-    QCOMPARE(QString::fromStdString(VersionCaption(PASYANS_GAME_EXE)),
-             QStringLiteral("Версия 1.1.0.7"));
+    QCOMPARE(QString::fromStdString(FileVersion(PASYANS_GAME_EXE).value_or("")),
+             QStringLiteral("1.1.0.7"));
 }
 
 void TestAbout::dialogWindow()

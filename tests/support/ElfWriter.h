@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/VersionBlockFormat.h"
+#include "core/VersionBlock.h"
 
 #include <QByteArray>
 

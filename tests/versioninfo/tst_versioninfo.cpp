@@ -2,15 +2,12 @@
 #include "ElfWriter.h"
 #include "core/ElfSection.h"
 #include "core/VersionBlock.h"
-#include "core/VersionCaption.h"
-#include "core/VersionInfo.h"
 #include "tools/VersionBlockWriter.h"
 
 #include <QCoreApplication>
 #include <QTemporaryFile>
 #include <QtTest>
 
-#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -23,19 +20,13 @@ namespace
 // The dialog's lookup on the file at path.
 std::optional<std::string> fileVersionOf(const QByteArray& path)
 {
-    return FileVersionOf(path.toStdString());
+    return FileVersion(path.constData());
 }
 
 // The same lookup on a raw block, as if it had come from a file.
 std::optional<std::string> fileVersionOf(const std::vector<unsigned char>& raw)
 {
-    const std::uint32_t size = versionblock::FilledSize(raw.size());
-    if (size == 0)
-        return std::nullopt;
-    std::vector<unsigned char> block(size);
-    if (!versionblock::FillBlock(raw.data(), raw.size(), block.data(), block.size()))
-        return std::nullopt;
-    return FileVersionInBlock(block.data());
+    return FileVersionIn(raw);
 }
 
 QString toQString(const std::optional<std::string>& s)
@@ -57,7 +48,7 @@ std::vector<std::pair<std::string, std::string>> standardStrings(const std::stri
 std::vector<unsigned char> block(const std::vector<StringTable>& tables,
                                  const std::vector<Translation>& translations)
 {
-    return Serialize(VersionTree(*ParseVersion("1.1.0.7"), tables, translations));
+    return Serialize(VersionTree(tables, translations));
 }
 
 std::vector<unsigned char> standardBlock()
@@ -146,15 +137,11 @@ class TestVersionInfo : public QObject
 private slots:
     void ownExecutable_data();
     void ownExecutable();
-    void ownFixedInfoAndTranslation();
+    void ownBlock();
     void filesWithoutVersion_data();
     void filesWithoutVersion();
     void blocks_data();
     void blocks();
-    void queryPaths_data();
-    void queryPaths();
-    void textsStayValid();
-    void blockMisuse();
     void truncatedBlocks();
     void corruptedBytes();
     void elfFiles_data();
@@ -167,69 +154,28 @@ private slots:
 
 void TestVersionInfo::ownExecutable_data()
 {
-    QTest::addColumn<QByteArray>("subBlock");
-    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QByteArray>("path");
     // The version the About dialog shows, the way it finds it.
-    QTest::newRow("lookup") << QByteArray() << QStringLiteral(PASYANS_PROJECT_VERSION);
-    QTest::newRow("FileVersion") << QByteArray("\\StringFileInfo\\041904E3\\FileVersion")
-                                 << QStringLiteral(PASYANS_PROJECT_VERSION);
-    QTest::newRow("ProductVersion") << QByteArray("\\StringFileInfo\\041904E3\\ProductVersion")
-                                    << QStringLiteral(PASYANS_PROJECT_VERSION);
-    QTest::newRow("OriginalFilename")
-        << QByteArray("\\StringFileInfo\\041904E3\\OriginalFilename") << QStringLiteral("pasyans");
-    QTest::newRow("ProductName, Cyrillic") << QByteArray("\\StringFileInfo\\041904E3\\ProductName")
-                                           << QStringLiteral("Пасьянс \"Брезальный торвиль\"");
+    QTest::newRow("the running program") << QByteArray("/proc/self/exe");
+    QTest::newRow("its path") << QFile::encodeName(QCoreApplication::applicationFilePath());
 }
 
 void TestVersionInfo::ownExecutable()
 {
-    QFETCH(QByteArray, subBlock);
-    QFETCH(QString, expected);
-    const QByteArray self = QFile::encodeName(QCoreApplication::applicationFilePath());
-    if (subBlock.isEmpty()) {
-        QCOMPARE(toQString(fileVersionOf(self)), expected);
-        return;
-    }
-    const std::uint32_t size = GetFileVersionInfoSizeA(self.constData(), nullptr);
-    QVERIFY(size > 0);
-    std::vector<unsigned char> blockMemory(size);
-    QVERIFY(GetFileVersionInfoA(self.constData(), 0, size, blockMemory.data()));
-    void* value = nullptr;
-    std::uint32_t length = 0;
-    QVERIFY(VerQueryValueA(blockMemory.data(), subBlock.constData(), &value, &length));
-    const QByteArray text(static_cast<const char*>(value));
-    QCOMPARE(QString::fromUtf8(text), expected);
-    QCOMPARE(length, std::uint32_t(text.size() + 1));
+    QFETCH(QByteArray, path);
+    QCOMPARE(toQString(fileVersionOf(path)), QStringLiteral(PASYANS_PROJECT_VERSION));
 }
 
-void TestVersionInfo::ownFixedInfoAndTranslation()
+void TestVersionInfo::ownBlock()
 {
+    // The build links in one Russian translation (code page 1251) with the
+    // project's version as its FileVersion, and nothing after it but padding.
     const QByteArray self = QFile::encodeName(QCoreApplication::applicationFilePath());
-    const std::uint32_t size = GetFileVersionInfoSizeA(self.constData(), nullptr);
-    QVERIFY(size > 0);
-    std::vector<unsigned char> blockMemory(size);
-    QVERIFY(GetFileVersionInfoA(self.constData(), 0, size, blockMemory.data()));
-
-    void* value = nullptr;
-    std::uint32_t length = 0;
-    QVERIFY(VerQueryValueA(blockMemory.data(), "\\", &value, &length));
-    QCOMPARE(length, 52u);
-    std::uint32_t fixed[13];
-    std::memcpy(fixed, value, sizeof fixed);
-    const auto v = *ParseVersion(PASYANS_PROJECT_VERSION);
-    QCOMPARE(fixed[0], 0xFEEF04BDu);
-    QCOMPARE(fixed[2], (std::uint32_t{v.part[0]} << 16) | v.part[1]); // file version
-    QCOMPARE(fixed[3], (std::uint32_t{v.part[2]} << 16) | v.part[3]);
-    QCOMPARE(fixed[4], fixed[2]); // product version
-    QCOMPARE(fixed[5], fixed[3]);
-    QCOMPARE(fixed[9], 1u); // an application
-
-    QVERIFY(VerQueryValueA(blockMemory.data(), "\\VarFileInfo\\Translation", &value, &length));
-    QCOMPARE(length, 4u);
-    std::uint16_t pair[2];
-    std::memcpy(pair, value, sizeof pair);
-    QCOMPARE(pair[0], std::uint16_t(0x0419));
-    QCOMPARE(pair[1], std::uint16_t(0x04E3));
+    const QByteArray section = bytes(elf::Section(self.constData(), SectionName, MaxSectionSize));
+    const QByteArray expected =
+        bytes(block({{Russian, {{"FileVersion", PASYANS_PROJECT_VERSION}}}}, {Russian}));
+    QVERIFY(section.startsWith(expected));
+    QCOMPARE(section.mid(expected.size()), QByteArray(section.size() - expected.size(), '\0'));
 }
 
 void TestVersionInfo::filesWithoutVersion_data()
@@ -257,11 +203,9 @@ void TestVersionInfo::filesWithoutVersion()
     QTemporaryFile file;
     if (path.isNull())
         path = writeTemp(file, content);
-    std::uint32_t handle = 0xDEAD;
-    QCOMPARE(GetFileVersionInfoSizeA(path.constData(), &handle), 0u);
-    QCOMPARE(handle, 0u);
-    unsigned char blockMemory[4096] = {};
-    QCOMPARE(GetFileVersionInfoA(path.constData(), 0, sizeof blockMemory, blockMemory), 0);
+    QVERIFY(!fileVersionOf(path));
+    if (path.isEmpty())
+        QVERIFY(!FileVersion(nullptr));
 }
 
 void TestVersionInfo::blocks_data()
@@ -287,6 +231,24 @@ void TestVersionInfo::blocks_data()
     QTest::newRow("non-ASCII version text")
         << bytes(block({{Russian, standardStrings("1.1.0.7 бета 🂡")}}, {Russian}))
         << "1.1.0.7 бета 🂡";
+
+    // Keys match without regard to ASCII case, but whole.
+    const auto tree = [](const char* root, const char* strings, const char* table, const char* key,
+                         const char* vars, const char* translation) {
+        return bytes(Serialize(GroupNode(
+            root, {GroupNode(strings, {GroupNode(table, {TextNode(key, "1.1.0.7")})}),
+                   GroupNode(vars, {BinaryNode(translation, {0x19, 0x04, 0xE3, 0x04})})})));
+    };
+    QTest::newRow("keys in another case") << tree("vs_version_info", "STRINGFILEINFO", "041904e3",
+                                                  "fileversion", "varFileInfo", "TRANSLATION")
+                                          << "1.1.0.7";
+    QTest::newRow("FileVersion key cut short")
+        << tree(RootKey, StringFileInfoKey, "041904E3", "FileVer", VarFileInfoKey, TranslationKey)
+        << QString();
+    QTest::newRow("FileVersion key extended")
+        << tree(RootKey, StringFileInfoKey, "041904E3", "FileVersionX", VarFileInfoKey,
+                TranslationKey)
+        << QString();
 
     struct Patch {
         const char* name;
@@ -324,108 +286,15 @@ void TestVersionInfo::blocks()
 {
     QFETCH(QByteArray, raw);
     QFETCH(QString, expected);
-    QCOMPARE(toQString(fileVersionOf(vec(raw))), expected);
+    const auto found = fileVersionOf(vec(raw));
+    QCOMPARE(toQString(found), expected);
+    QCOMPARE(found.has_value(), !expected.isNull()); // an empty FileVersion is still found
 
     // The same block read from an ELF file gives the same answer.
     ElfWriter writer(true, false);
     QTemporaryFile file;
     const QByteArray path = writeTemp(file, writer.build(raw));
     QCOMPARE(toQString(fileVersionOf(path)), expected);
-}
-
-void TestVersionInfo::queryPaths_data()
-{
-    QTest::addColumn<QByteArray>("subBlock");
-    QTest::addColumn<QString>("expected"); // null: not found
-    QTest::newRow("any case") << QByteArray("\\stringfileinfo\\041904e3\\FILEVERSION") << "1.1.0.7";
-    QTest::newRow("no leading backslash")
-        << QByteArray("StringFileInfo\\041904E3\\FileVersion") << "1.1.0.7";
-    QTest::newRow("doubled and trailing backslashes")
-        << QByteArray("\\\\StringFileInfo\\\\041904E3\\FileVersion\\") << "1.1.0.7";
-    QTest::newRow("missing string")
-        << QByteArray("\\StringFileInfo\\041904E3\\Comments") << QString();
-    QTest::newRow("below a string")
-        << QByteArray("\\StringFileInfo\\041904E3\\FileVersion\\x") << QString();
-    QTest::newRow("key prefix") << QByteArray("\\StringFileInfo\\041904E3\\FileVer") << QString();
-    QTest::newRow("key extended") << QByteArray("\\StringFileInfo\\041904E3\\FileVersionX")
-                                  << QString();
-    QTest::newRow("missing table")
-        << QByteArray("\\StringFileInfo\\040904B0\\FileVersion") << QString();
-    QTest::newRow("missing var") << QByteArray("\\VarFileInfo\\Nothing") << QString();
-    QTest::newRow("non-ASCII key") << QByteArray("\\StringFileInfo\\041904E3\\Версия") << QString();
-}
-
-void TestVersionInfo::queryPaths()
-{
-    QFETCH(QByteArray, subBlock);
-    QFETCH(QString, expected);
-    const std::vector<unsigned char> raw = standardBlock();
-    std::vector<unsigned char> blockMemory(versionblock::FilledSize(raw.size()));
-    QVERIFY(
-        versionblock::FillBlock(raw.data(), raw.size(), blockMemory.data(), blockMemory.size()));
-    void* value = nullptr;
-    std::uint32_t length = 0;
-    const int found = VerQueryValueA(blockMemory.data(), subBlock.constData(), &value, &length);
-    QCOMPARE(found != 0, !expected.isNull());
-    if (found)
-        QCOMPARE(QString::fromUtf8(static_cast<const char*>(value)), expected);
-}
-
-void TestVersionInfo::textsStayValid()
-{
-    // Texts converted into the caller's block must not overwrite one another.
-    const std::vector<unsigned char> raw = standardBlock();
-    std::vector<unsigned char> blockMemory(versionblock::FilledSize(raw.size()));
-    QVERIFY(
-        versionblock::FillBlock(raw.data(), raw.size(), blockMemory.data(), blockMemory.size()));
-    const char* keys[] = {"CompanyName", "FileVersion", "ProductName", "FileVersion"};
-    const char* expected[] = {"Pasyans developers", "1.1.0.7", "Пасьянс", "1.1.0.7"};
-    const char* texts[4];
-    for (int i = 0; i < 4; ++i) {
-        void* value = nullptr;
-        std::uint32_t length = 0;
-        const std::string path = std::string("\\StringFileInfo\\041904E3\\") + keys[i];
-        QVERIFY(VerQueryValueA(blockMemory.data(), path.c_str(), &value, &length));
-        texts[i] = static_cast<const char*>(value);
-        QVERIFY(texts[i] >= reinterpret_cast<const char*>(blockMemory.data()));
-        QVERIFY(texts[i] + length <=
-                reinterpret_cast<const char*>(blockMemory.data() + blockMemory.size()));
-    }
-    QCOMPARE(texts[3], texts[1]); // asked again, the same place
-    for (int i = 0; i < 4; ++i)
-        QCOMPARE(QString::fromUtf8(texts[i]), QString::fromUtf8(expected[i]));
-}
-
-void TestVersionInfo::blockMisuse()
-{
-    const QByteArray self = QFile::encodeName(QCoreApplication::applicationFilePath());
-    const std::uint32_t size = GetFileVersionInfoSizeA(self.constData(), nullptr);
-    QVERIFY(size > 0);
-    std::vector<unsigned char> blockMemory(size, 0);
-    void* value = nullptr;
-    std::uint32_t length = 0;
-
-    // A block too small for what the size call asked for is not filled.
-    QCOMPARE(GetFileVersionInfoA(self.constData(), 0, size - 1, blockMemory.data()), 0);
-    QCOMPARE(GetFileVersionInfoA(self.constData(), 0, size, nullptr), 0);
-    QCOMPARE(GetFileVersionInfoA(nullptr, 0, size, blockMemory.data()), 0);
-    QCOMPARE(GetFileVersionInfoSizeA(nullptr, nullptr), 0u);
-    // An unfilled block holds nothing.
-    QCOMPARE(VerQueryValueA(blockMemory.data(), "\\", &value, &length), 0);
-
-    QVERIFY(GetFileVersionInfoA(self.constData(), 0, size, blockMemory.data()));
-    QCOMPARE(VerQueryValueA(nullptr, "\\", &value, &length), 0);
-    QCOMPARE(VerQueryValueA(blockMemory.data(), nullptr, &value, &length), 0);
-    QCOMPARE(VerQueryValueA(blockMemory.data(), "\\", nullptr, &length), 0);
-    QCOMPARE(VerQueryValueA(blockMemory.data(), "\\", &value, nullptr), 0);
-
-    void* zeroed = GlobalAlloc(GMEM_ZEROINIT, 64);
-    QVERIFY(zeroed);
-    QCOMPARE(std::memcmp(zeroed, std::vector<char>(64, 0).data(), 64), 0);
-    QCOMPARE(GlobalFree(zeroed), nullptr);
-    void* empty = GlobalAlloc(GMEM_FIXED, 0);
-    QVERIFY(empty);
-    GlobalFree(empty);
 }
 
 void TestVersionInfo::truncatedBlocks()
@@ -449,8 +318,8 @@ void TestVersionInfo::truncatedBlocks()
 
 void TestVersionInfo::corruptedBytes()
 {
-    // Every byte set to a few telling values: no crash, no text outside the
-    // block, and whatever is found is a terminated text.
+    // Every byte set to a few telling values: no crash, and whatever is found
+    // is no longer than the block could hold.
     const std::vector<unsigned char> good = standardBlock();
     const unsigned char values[] = {0x00, 0x01, 0x06, 0x7F, 0xFF};
     for (std::size_t at = 0; at < good.size(); ++at) {
@@ -522,15 +391,12 @@ void TestVersionInfo::elfFiles()
     ElfWriter writer(is64, bigEndian);
     QByteArray elf = writer.build(bytes(standardBlock()));
     writer.apply(elf, fault);
-
-    const auto raw =
-        versionblock::BlockFromElfImage(reinterpret_cast<const unsigned char*>(elf.constData()),
-                                        static_cast<std::size_t>(elf.size()));
-    QCOMPARE(raw == standardBlock(), found);
-    QCOMPARE(raw.empty(), !found);
-
     QTemporaryFile file;
     const QByteArray path = writeTemp(file, elf);
+
+    // The section found starts with the whole block.
+    const QByteArray section = bytes(elf::Section(path.constData(), SectionName, MaxSectionSize));
+    QCOMPARE(section.startsWith(bytes(standardBlock())), found);
     QCOMPARE(toQString(fileVersionOf(path)), found ? QStringLiteral("1.1.0.7") : QString());
 }
 
@@ -549,8 +415,7 @@ void TestVersionInfo::elfSections_data()
     QTest::newRow("name extended") << QByteArray(".texts") << 64 << QByteArray();
     QTest::newRow("the empty name of section 0") << QByteArray("") << 64 << QByteArray();
     QTest::newRow("version section, padding kept")
-        << QByteArray(versionblock::SectionName) << 64 * 1024
-        << bytes(standardBlock()) + QByteArray(8, '\0');
+        << QByteArray(SectionName) << 64 * 1024 << bytes(standardBlock()) + QByteArray(8, '\0');
 }
 
 void TestVersionInfo::elfSections()
@@ -562,15 +427,10 @@ void TestVersionInfo::elfSections()
         ElfWriter writer(is64, !is64);
         QByteArray elf = writer.build(bytes(standardBlock()));
         writer.apply(elf, ElfFault::SizePadded);
-        const auto inMemory =
-            elf::SectionFromImage(reinterpret_cast<const unsigned char*>(elf.constData()),
-                                  static_cast<std::size_t>(elf.size()), name.toStdString(),
-                                  static_cast<std::size_t>(maxSize));
-        QCOMPARE(bytes(inMemory), expected);
         QTemporaryFile file;
         const QByteArray path = writeTemp(file, elf);
-        QCOMPARE(bytes(elf::SectionFromFile(path.constData(), name.toStdString(),
-                                            static_cast<std::size_t>(maxSize))),
+        QCOMPARE(bytes(elf::Section(path.constData(), name.toStdString(),
+                                    static_cast<std::size_t>(maxSize))),
                  expected);
     }
 }
@@ -587,14 +447,14 @@ void TestVersionInfo::truncatedElf()
     // Section headers come last, so every shorter file has lost them.
     QFETCH(bool, is64);
     const QByteArray elf = ElfWriter(is64, false).build(bytes(standardBlock()));
-    for (qsizetype cut = 0; cut < elf.size(); ++cut) {
-        const auto raw = versionblock::BlockFromElfImage(
-            reinterpret_cast<const unsigned char*>(elf.constData()), static_cast<std::size_t>(cut));
-        QVERIFY2(raw.empty(), qPrintable(QString("cut at %1").arg(cut)));
-    }
     QTemporaryFile file;
-    const QByteArray path = writeTemp(file, elf.left(elf.size() - 1));
-    QCOMPARE(GetFileVersionInfoSizeA(path.constData(), nullptr), 0u);
+    const QByteArray path = writeTemp(file, QByteArray());
+    for (qsizetype cut = 0; cut < elf.size(); ++cut) {
+        QVERIFY(file.resize(0) && file.seek(0) && file.write(elf.left(cut)) == cut && file.flush());
+        QVERIFY2(elf::Section(path.constData(), SectionName, MaxSectionSize).empty(),
+                 qPrintable(QString("cut at %1").arg(cut)));
+    }
+    QVERIFY(!fileVersionOf(path));
 }
 
 QTEST_GUILESS_MAIN(TestVersionInfo)
