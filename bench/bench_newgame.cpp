@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // A new game on the real window, as F2 runs it: every cell is dealt afresh,
-// and each cell that changes its picture repaints the whole window at once,
-// so a deal is 32 synchronous repaints that reach the X server. Run on a real
+// and the board is repainted once, synchronously, to the X server. Run on a real
 // display (bench/newgame.sh starts a private one); QT_SCALE_FACTOR=2 measures
 // it at twice the density.
 #include "app/Unit1.h"
