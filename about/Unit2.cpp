@@ -122,8 +122,8 @@ TAboutForm::TAboutForm(std::int32_t& titleColour) : m_titleColour(titleColour)
     Image1->setGeometry(ToQRect(layout::AboutEmblem));
     Image1->setAttribute(Qt::WA_NoMousePropagation);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    showEmblem(devicePixelRatio());
-    connect(new TScreenRatio(this, devicePixelRatio()), &TScreenRatio::changed, this,
+    showEmblem(DeviceRatio(this));
+    connect(new TScreenRatio(this, DeviceRatio(this)), &TScreenRatio::changed, this,
             &TAboutForm::showEmblem);
     Image1->setAccessibleName(QStringLiteral("Эмблема пасьянса"));
 

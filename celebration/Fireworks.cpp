@@ -2,6 +2,7 @@
 // The fireworks: every particle drawn once a frame.
 #include "celebration/Fireworks.h"
 
+#include "platform/ScreenRatio.h"
 #include "resources/Drawn.h"
 
 #include <QPaintEvent>
@@ -36,7 +37,7 @@ TFireworks::TFireworks(QWidget* parent, const QRect& bounds) : QWidget(parent)
 
 void TFireworks::DrawFrame(const TParticleSystem& system, const std::vector<int>& sparkColours)
 {
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = DeviceRatio(this);
     if (m_frame.isNull() || m_frame.devicePixelRatio() != ratio) {
         // Without alpha, so that the window copies it rather than blends it;
         // at a fractional ratio as many pixels as the widget covers at most.

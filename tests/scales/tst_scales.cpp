@@ -99,7 +99,7 @@ private slots:
     void cardsAreDrawnAtTheRatio()
     {
         QVERIFY(runRatio() > 1);
-        QCOMPARE(form().devicePixelRatio(), runRatio());
+        QCOMPARE(form().windowHandle()->devicePixelRatio(), runRatio());
         QCOMPARE(form().ImageList1.ScreenRatio(), runRatio());
         for (CellIndex i = 0; i < CellCount; ++i) {
             QCOMPARE(form().Board[i]->size(), QSize(layout::CardWidth, layout::CardHeight));
@@ -117,6 +117,9 @@ private slots:
         QCOMPARE(shownClient(), drawnBoard());
     }
 
+    // Nothing of the moved card stays in its emptied hand cell: at 1.1 and
+    // 1.3 a cell's edge falls half way into a device pixel, which the card
+    // once took and the repaint of the cell left.
     void theBoardAfterAMove()
     {
         game->Place(0, 16); // the ace of clubs
