@@ -5,6 +5,7 @@
 #include "core/Layout.h"
 #include "core/TitleColours.h"
 #include "core/VersionCaption.h"
+#include "platform/PictureLabel.h"
 #include "platform/Pictures.h"
 #include "platform/ScreenRatio.h"
 #include "platform/Types.h"
@@ -118,7 +119,7 @@ TAboutForm::TAboutForm(std::int32_t& titleColour) : m_titleColour(titleColour)
     Panel1->setGeometry(ToQRect(layout::AboutPanel));
     Panel1->installEventFilter(this);
 
-    Image1 = new QLabel(Panel1);
+    Image1 = new TPictureLabel(Panel1);
     Image1->setGeometry(ToQRect(layout::AboutEmblem));
     Image1->setAttribute(Qt::WA_NoMousePropagation);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -64,7 +64,9 @@ void TFireworks::paintEvent(QPaintEvent* event)
     const qreal ratio = m_frame.devicePixelRatio();
     if (ratio != qRound(ratio)) {
         // Parts at a fractional ratio would not meet on whole pixels; the
-        // whole frame is laid on the device's pixels one to one.
+        // whole frame is laid on the device's pixels one to one, within
+        // what is asked for where Qt has it on the device.
+        art::scaleExactly(p);
         p.setClipRegion(event->region());
         art::drawPicture(p, m_frame);
         return;

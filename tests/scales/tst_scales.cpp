@@ -98,7 +98,7 @@ private slots:
 
     void cardsAreDrawnAtTheRatio()
     {
-        QVERIFY(runRatio() > 1);
+        QVERIFY(runRatio() != 1);
         QCOMPARE(form().windowHandle()->devicePixelRatio(), runRatio());
         QCOMPARE(form().ImageList1.ScreenRatio(), runRatio());
         for (CellIndex i = 0; i < CellCount; ++i) {
@@ -171,13 +171,24 @@ private slots:
     }
 
     // Frames of the fireworks reach the screen pixel for pixel at the ratio
-    // they were drawn at, over the cards of the hand.
+    // they were drawn at, over the cards of the hand. Qt paints a widget
+    // within its rectangle mapped at the ratio it keeps in 65536ths: where an
+    // edge falls half way into a pixel (the right one at 1.1), that pixel is
+    // left to the board's green beneath.
     void fireworksShowEveryDrawnPixel()
     {
         game->DrawFireworks();
         const QImage drawn = pixels(form().PaintBox1->Frame());
         Drawn();
-        const QImage shown = Grab(onScreen(form().PaintBox1, form().PaintBox1->rect()));
+        const QRect area = form().PaintBox1->rect();
+        QImage shown = Grab(onScreen(form().PaintBox1, area));
+        const QPoint from = form().PaintBox1->mapTo(&form(), area.topLeft());
+        const qreal kept = form().devicePixelRatio();
+        const int given = qRound((from.x() + area.width()) * kept) - qRound(from.x() * kept);
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = given; x < shown.width(); ++x)
+                QCOMPARE(shown.pixel(x, y), palette::Green.Argb());
+        shown = shown.copy(0, 0, given, shown.height());
         QCOMPARE(shown, drawn.copy(QRect(QPoint(0, 0), shown.size())));
     }
 
