@@ -80,6 +80,9 @@ inline constexpr int TitlePointSize = 12;
 // The largest a desktop shows a window's own icon, in logical pixels: task
 // bars and switchers.
 inline constexpr int LargestWindowIcon = 128;
+// And in device pixels: every size offered goes to the X server in one
+// request, which at ratio 8 the sizes up to 1024 would overflow.
+inline constexpr int LargestWindowIconPixels = 512;
 
 } // namespace layout
 

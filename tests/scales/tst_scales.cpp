@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The game at the device pixel ratio QT_SCALE_FACTOR gives it, checked by
-// what the X server shows: the whole client area is the board the pictures'
-// drawing code draws at that ratio, pixel for pixel, as dealt, after a move
-// and through a flash; the rules, the emblem and the icon are drawn at the
-// ratio too.
+// The game at the device pixel ratio QT_SCALE_FACTOR gives it, below 1 as
+// above, checked by what the X server shows: the whole client area is the
+// board the pictures' drawing code draws at that ratio, pixel for pixel, as
+// dealt, after a move and through a flash; the rules, the emblem and the icon
+// are drawn at the ratio too.
 #include "GameFixture.h"
 #include "Pixels.h"
 #include "Solution.h"
