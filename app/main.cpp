@@ -33,14 +33,17 @@ namespace
 // The platforms asked for, by -platform or QT_QPA_PLATFORM: none when Qt is
 // left to choose. Each may be followed by its options after a colon, and
 // QT_QPA_PLATFORM may list several to try in turn.
+QStringList commandLine; // as started: Qt takes its own options out of it
+
 QStringList askedPlatforms(QString& askedBy)
 {
-    const QStringList arguments = QCoreApplication::arguments();
     QString asked;
-    if (const qsizetype at = arguments.indexOf(QStringLiteral("-platform"));
-        at >= 0 && at + 1 < arguments.size()) {
-        asked = arguments[at + 1];
-        askedBy = QStringLiteral("-platform");
+    const auto option = std::ranges::find_if(commandLine, [](const QString& argument) {
+        return argument == QLatin1String("-platform") || argument == QLatin1String("--platform");
+    });
+    if (option != commandLine.end() && option + 1 != commandLine.end()) {
+        asked = *(option + 1);
+        askedBy = *option;
     } else {
         asked = qEnvironmentVariable("QT_QPA_PLATFORM");
         askedBy = QStringLiteral("QT_QPA_PLATFORM");
@@ -173,6 +176,8 @@ void checkRatios()
 
 int main(int argc, char** argv)
 {
+    for (int i = 0; i < argc; ++i)
+        commandLine << QString::fromLocal8Bit(argv[i]);
     qtHandler = qInstallMessageHandler(holdWhileOpening);
     QApplication application(argc, argv);
     checkRatios();

@@ -10,7 +10,8 @@ qreal DeviceRatio(const QWidget* widget)
 {
     if (const QWindow* window = widget->window()->windowHandle())
         return window->devicePixelRatio();
-    return widget->screen()->devicePixelRatio();
+    const QScreen* screen = widget->screen();
+    return screen ? screen->devicePixelRatio() : 1.0;
 }
 
 TScreenRatio::TScreenRatio(QWidget* widget, qreal ratio)
