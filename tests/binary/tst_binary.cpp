@@ -91,6 +91,9 @@ QList<int> textRowsDarkness(const QImage& grab)
     int left = 0;
     while (left < grab.width() - 1 && qGray(grab.pixel(left, 4)) < 200)
         ++left;
+    // No popup there yet.
+    if (left + 2 >= grab.width())
+        return {};
     const int background = qGray(grab.pixel(left + 2, 4));
     const auto isBackground = [&](int x, int y) {
         return qAbs(qGray(grab.pixel(x, y)) - background) < 40;
