@@ -5,6 +5,7 @@
 #include "core/Layout.h"
 #include "core/TitleColours.h"
 #include "core/VersionBlock.h"
+#include "platform/PictureLabel.h"
 #include "platform/Pictures.h"
 #include "platform/ScreenRatio.h"
 #include "platform/Types.h"
@@ -116,12 +117,12 @@ TAboutForm::TAboutForm(std::int32_t& titleColour) : m_titleColour(titleColour)
     Panel1->setGeometry(ToQRect(layout::AboutPanel));
     Panel1->installEventFilter(this);
 
-    Image1 = new QLabel(Panel1);
+    Image1 = new TPictureLabel(Panel1);
     Image1->setGeometry(ToQRect(layout::AboutEmblem));
     Image1->setAttribute(Qt::WA_NoMousePropagation);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    showEmblem(devicePixelRatio());
-    connect(new TScreenRatio(this, devicePixelRatio()), &TScreenRatio::changed, this,
+    showEmblem(DeviceRatio(this));
+    connect(new TScreenRatio(this, DeviceRatio(this)), &TScreenRatio::changed, this,
             &TAboutForm::showEmblem);
     Image1->setAccessibleName(QStringLiteral("Эмблема пасьянса"));
 

@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "app/Form.h"
 
+#include "platform/Backdrop.h"
 #include "platform/WindowFrame.h"
 
 #include <QLayout>
 #include <QScreen>
 
 TForm::TForm(QWidget* parent)
-    : QMainWindow(parent), m_client(new QWidget(this)), m_frame(new TWindowFrame(this))
+    : QMainWindow(parent), m_client(new TBackdrop(this)), m_frame(new TWindowFrame(this))
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setCentralWidget(m_client);
-    m_client->setAutoFillBackground(true);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 

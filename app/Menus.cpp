@@ -4,6 +4,7 @@
 #include "app/AccessibleMenu.h"
 #include "app/Unit1.h"
 #include "platform/Accessibility.h"
+#include "platform/MenuBar.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -78,6 +79,7 @@ private:
 
 void BuildMenus(TForm1& form)
 {
+    form.setMenuBar(new TMenuBar(&form));
     form.MainMenu1 = form.menuBar();
     form.Game = form.MainMenu1->addMenu(QStringLiteral("Игра"));
     form.New_game = command(form.Game, "Новая игра", QKeyCombination(Qt::Key_F2));

@@ -8,6 +8,8 @@
 
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QScreen>
+#include <algorithm>
 
 QIcon ProgramIcon()
 {
@@ -17,8 +19,14 @@ QIcon ProgramIcon()
     // no desktop shows. The drawings are built in as straight-alpha pixels,
     // the form the window system takes icons in, and are kept in it: nothing
     // is decoded or converted.
-    const qreal screenRatio = qApp->devicePixelRatio();
-    const qreal largest = layout::LargestWindowIcon * screenRatio;
+    // The highest ratio of any screen; the application's own is never below 1.
+    qreal screenRatio = 0;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screenRatio = std::max(screenRatio, screen->devicePixelRatio());
+    if (!(screenRatio > 0))
+        screenRatio = 1;
+    const qreal largest =
+        std::min<qreal>(layout::LargestWindowIcon * screenRatio, layout::LargestWindowIconPixels);
     QIcon icon;
     for (int size : art::BuiltInIconSizes) {
         if (size > largest)

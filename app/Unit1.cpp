@@ -40,7 +40,7 @@ TForm1::TForm1(const QString& cardStrip)
     SetColor(toQColor(palette::Green));
     SetClientSize(layout::ClientWidth, layout::ClientHeight);
     BuildMenus(*this);
-    ImageList1.Load(cardStrip, devicePixelRatio());
+    ImageList1.Load(cardStrip, DeviceRatio(this));
     connect(new TScreenRatio(this, ImageList1.ScreenRatio()), &TScreenRatio::changed, this,
             &TForm1::screenRatioChanged);
     Panel1 = new QWidget(Client());

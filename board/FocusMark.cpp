@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "board/FocusMark.h"
 
+#include "resources/Drawn.h"
 #include "resources/QtPalette.h"
 
 #include <QPainter>
@@ -26,16 +27,13 @@ void TFocusMark::paintEvent(QPaintEvent*)
     QPainter p(this);
     QRectF outer = rect();
     qreal thickness = Thickness;
-    if (const qreal ratio = devicePixelRatio(); ratio != std::round(ratio)) {
-        // At a ratio such as 1.5 the frame is drawn in device pixels, from
-        // the pixels the widget's edges fall on and as many whole pixels
-        // wide on every side.
-        const QTransform device = p.deviceTransform();
-        const QRectF mapped = device.mapRect(outer);
-        outer = QRectF(QPointF(std::round(mapped.left()), std::round(mapped.top())),
-                       QPointF(std::round(mapped.right()), std::round(mapped.bottom())));
+    if (const qreal ratio = art::deviceRatio(p); ratio != std::round(ratio)) {
+        // At a ratio such as 1.5, or below 1, the frame is drawn in device
+        // pixels, from the pixels the widget's edges fall on and as many
+        // whole pixels wide on every side.
+        outer = art::deviceRect(p, rect());
         thickness = std::max(1.0, std::round(Thickness * ratio));
-        p.setWorldTransform(device.inverted() * p.worldTransform());
+        p.setWorldTransform(p.deviceTransform().inverted() * p.worldTransform());
     }
     const QRectF frame =
         outer.adjusted(thickness / 2, thickness / 2, -thickness / 2, -thickness / 2);

@@ -5,6 +5,7 @@
 #include "core/Layout.h"
 #include "platform/Accessibility.h"
 #include "platform/Pictures.h"
+#include "platform/ScreenRatio.h"
 #include "platform/Types.h"
 #include "resources/Drawn.h"
 
@@ -35,7 +36,7 @@ void TRulesPicture::Cover(QWidget* area)
 {
     // Read when first asked for: decoding it is most of the start-up time.
     if (m_picture.isNull())
-        SetPicture(rules(area->devicePixelRatio()));
+        SetPicture(rules(DeviceRatio(area)));
     setParent(area);
     setGeometry(area->rect());
     show();

@@ -2,6 +2,7 @@
 // The fireworks: every particle drawn once a frame.
 #include "celebration/Fireworks.h"
 
+#include "platform/ScreenRatio.h"
 #include "resources/Drawn.h"
 
 #include <QPaintEvent>
@@ -36,7 +37,7 @@ TFireworks::TFireworks(QWidget* parent, const QRect& bounds) : QWidget(parent)
 
 void TFireworks::DrawFrame(const TParticleSystem& system, const std::vector<int>& sparkColours)
 {
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = DeviceRatio(this);
     if (m_frame.isNull() || m_frame.devicePixelRatio() != ratio) {
         // Without alpha, so that the window copies it rather than blends it;
         // at a fractional ratio as many pixels as the widget covers at most.
@@ -63,7 +64,9 @@ void TFireworks::paintEvent(QPaintEvent* event)
     const qreal ratio = m_frame.devicePixelRatio();
     if (ratio != qRound(ratio)) {
         // Parts at a fractional ratio would not meet on whole pixels; the
-        // whole frame is laid on the device's pixels one to one.
+        // whole frame is laid on the device's pixels one to one, within
+        // what is asked for where Qt has it on the device.
+        art::scaleExactly(p);
         p.setClipRegion(event->region());
         art::drawPicture(p, m_frame);
         return;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "celebration/ParticlePainter.h"
 
+#include "resources/Drawn.h"
+
 #include <QColor>
 #include <QPainter>
 #include <algorithm>
@@ -223,9 +225,11 @@ QRect TParticlePainter::Paint(QImage& image, QRgb background, std::span<const TD
     const QRect logical(QPoint(0, 0), (QSizeF(image.size()) / ratio).toSize());
     if (scale < 1 || scale != ratio ||
         (format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_RGB32)) {
-        // Anything else is drawn the plain way.
+        // Anything else is drawn the plain way, over every pixel: at a ratio
+        // such as 1.1 the last column is part of no whole logical pixel.
+        image.fill(QColor::fromRgb(background));
         QPainter p(&image);
-        p.fillRect(logical, QColor::fromRgb(background));
+        art::scaleExactly(p);
         for (const TDisc& d : discs)
             paintEllipse(p, ratio > 1.0, d.X1, d.Y1, d.X2, d.Y2, d.Colour);
         m_last = {};

@@ -33,6 +33,10 @@ inline constexpr int OuterHeight = 505;
 // benchmark machines' fonts: shells start from the bottom of it there.
 inline constexpr int ReferenceInnerHeight = ClientHeight + 19;
 
+// The longest side, in device pixels, of a window any screen can show: X11
+// and Wayland carry sizes and places as 16-bit numbers.
+inline constexpr int LargestWindowSide = 32767;
+
 // Every card picture, and so every cell.
 inline constexpr int CardWidth = 71;
 inline constexpr int CardHeight = 96;
@@ -76,6 +80,9 @@ inline constexpr int TitlePointSize = 12;
 // The largest a desktop shows a window's own icon, in logical pixels: task
 // bars and switchers.
 inline constexpr int LargestWindowIcon = 128;
+// And in device pixels: every size offered goes to the X server in one
+// request, which at ratio 8 the sizes up to 1024 would overflow.
+inline constexpr int LargestWindowIconPixels = 512;
 
 } // namespace layout
 

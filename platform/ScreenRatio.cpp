@@ -2,7 +2,17 @@
 #include "platform/ScreenRatio.h"
 
 #include <QEvent>
+#include <QScreen>
 #include <QWidget>
+#include <QWindow>
+
+qreal DeviceRatio(const QWidget* widget)
+{
+    if (const QWindow* window = widget->window()->windowHandle())
+        return window->devicePixelRatio();
+    const QScreen* screen = widget->screen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
 
 TScreenRatio::TScreenRatio(QWidget* widget, qreal ratio)
     : QObject(widget), m_widget(widget), m_ratio(ratio)
@@ -17,7 +27,7 @@ bool TScreenRatio::eventFilter(QObject* watched, QEvent* event)
     // widget.
     if (watched == m_widget &&
         (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show)) {
-        const qreal ratio = m_widget->devicePixelRatio();
+        const qreal ratio = DeviceRatio(m_widget);
         if (ratio != m_ratio) {
             m_ratio = ratio;
             emit changed(ratio);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Pictures.h"
 #include "Portrait.h"
+#include "resources/Drawn.h"
 #include "resources/QtPalette.h"
 
 #include <QPainter>
@@ -59,6 +60,7 @@ QImage paintEmblem(qreal ratio)
     image.fill(toQColor(palette::Green));
 
     QPainter p(&image);
+    art::scaleExactly(p);
     p.setRenderHint(QPainter::Antialiasing, ratio > 1);
 
     band(p, QRectF(0, 0, Side, Side), 2);

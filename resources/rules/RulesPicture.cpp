@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Pictures.h"
 #include "Portrait.h"
+#include "resources/Drawn.h"
 #include "resources/QtPalette.h"
 
 #include <QDir>
@@ -245,6 +246,7 @@ QImage paintRules(qreal ratio)
     image.fill(toQColor(palette::Green));
 
     QPainter p(&image);
+    art::scaleExactly(p);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
 
     drawFrame(p);

@@ -16,6 +16,8 @@
 
 #include <cstdio>
 
+#include <sys/resource.h>
+
 using namespace xdisplay;
 
 namespace
@@ -89,6 +91,9 @@ QList<int> textRowsDarkness(const QImage& grab)
     int left = 0;
     while (left < grab.width() - 1 && qGray(grab.pixel(left, 4)) < 200)
         ++left;
+    // No popup there yet.
+    if (left + 2 >= grab.width())
+        return {};
     const int background = qGray(grab.pixel(left + 2, 4));
     const auto isBackground = [&](int x, int y) {
         return qAbs(qGray(grab.pixel(x, y)) - background) < 40;
@@ -273,6 +278,78 @@ private slots:
         QVERIFY2(said.contains(QLatin1String("DISPLAY")) &&
                      said.contains(QLatin1String("WAYLAND_DISPLAY")),
                  qPrintable(said));
+    }
+
+    // A ratio the game cannot draw, an unknown platform, or a window that
+    // cannot be made for lack of memory: one line names the cause, and the
+    // game ends at once with status 1 rather than staying on, unseen.
+    void failsWithOneLineAndStatusOne_data()
+    {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("scale 0") << "QT_SCALE_FACTOR"
+                                 << "0"
+                                 << "zero";
+        QTest::newRow("scale -2") << "QT_SCALE_FACTOR"
+                                  << "-2"
+                                  << "negative";
+        QTest::newRow("scale nan") << "QT_SCALE_FACTOR"
+                                   << "nan"
+                                   << "not a number";
+        QTest::newRow("scale of letters") << "QT_SCALE_FACTOR"
+                                          << "abc"
+                                          << "not a number";
+        QTest::newRow("scale 1e9") << "QT_SCALE_FACTOR"
+                                   << "1e9"
+                                   << "larger than any screen";
+        QTest::newRow("scale 60") << "QT_SCALE_FACTOR"
+                                  << "60"
+                                  << "larger than any screen";
+        QTest::newRow("screen scale 1e9") << "QT_SCREEN_SCALE_FACTORS"
+                                          << "1e9"
+                                          << "larger than any screen";
+        QTest::newRow("screen scale inf") << "QT_SCREEN_SCALE_FACTORS"
+                                          << "inf"
+                                          << "larger than any screen";
+        QTest::newRow("unknown platform") << "QT_QPA_PLATFORM"
+                                          << "nosuchplatform"
+                                          << "no platform this Qt has";
+        QTest::newRow("too little memory") << ""
+                                           << ""
+                                           << "cannot be made";
+    }
+    void failsWithOneLineAndStatusOne()
+    {
+        QFETCH(QString, variable);
+        QFETCH(QString, value);
+        QFETCH(QString, cause);
+        QProcess game;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (variable.isEmpty()) {
+#if defined(__SANITIZE_ADDRESS__)
+            QSKIP("AddressSanitizer reserves more address space than the limit");
+#endif
+            // As "ulimit -v 100000" does: Qt cannot start a thread it needs.
+            game.setChildProcessModifier([] {
+                const rlimit limit{100000 * 1024, 100000 * 1024};
+                setrlimit(RLIMIT_AS, &limit);
+            });
+        } else {
+            env.insert(variable, value);
+        }
+        game.setProcessEnvironment(env);
+        game.start(QStringLiteral(PASYANS_EXE), {});
+        QVERIFY(game.waitForFinished(-1));
+        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(game.exitCode(), 1);
+        const QString said = QString::fromLocal8Bit(game.readAllStandardError());
+        QVERIFY2(said.count(QLatin1Char('\n')) == 1 && said.endsWith(QLatin1Char('\n')),
+                 qPrintable(said));
+        QVERIFY2(said.contains(cause), qPrintable(said));
+        if (!variable.isEmpty())
+            QVERIFY2(said.contains(variable) && said.contains(value), qPrintable(said));
+        QVERIFY(FindWindows(Caption).isEmpty());
     }
 
     // The About dialog names the version of the program running, also after

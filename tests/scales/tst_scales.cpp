@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The game at the device pixel ratio QT_SCALE_FACTOR gives it, checked by
-// what the X server shows: the whole client area is the board the pictures'
-// drawing code draws at that ratio, pixel for pixel, as dealt, after a move
-// and through a flash; the rules, the emblem and the icon are drawn at the
-// ratio too.
+// The game at the device pixel ratio QT_SCALE_FACTOR gives it, below 1 as
+// above, checked by what the X server shows: the whole client area is the
+// board the pictures' drawing code draws at that ratio, pixel for pixel, as
+// dealt, after a move and through a flash; the rules, the emblem and the icon
+// are drawn at the ratio too.
 #include "GameFixture.h"
 #include "Pixels.h"
 #include "Solution.h"
@@ -98,8 +98,8 @@ private slots:
 
     void cardsAreDrawnAtTheRatio()
     {
-        QVERIFY(runRatio() > 1);
-        QCOMPARE(form().devicePixelRatio(), runRatio());
+        QVERIFY(runRatio() != 1);
+        QCOMPARE(form().windowHandle()->devicePixelRatio(), runRatio());
         QCOMPARE(form().ImageList1.ScreenRatio(), runRatio());
         for (CellIndex i = 0; i < CellCount; ++i) {
             QCOMPARE(form().Board[i]->size(), QSize(layout::CardWidth, layout::CardHeight));
@@ -117,6 +117,9 @@ private slots:
         QCOMPARE(shownClient(), drawnBoard());
     }
 
+    // Nothing of the moved card stays in its emptied hand cell: at 1.1 and
+    // 1.3 a cell's edge falls half way into a device pixel, which the card
+    // once took and the repaint of the cell left.
     void theBoardAfterAMove()
     {
         game->Place(0, 16); // the ace of clubs
@@ -168,13 +171,24 @@ private slots:
     }
 
     // Frames of the fireworks reach the screen pixel for pixel at the ratio
-    // they were drawn at, over the cards of the hand.
+    // they were drawn at, over the cards of the hand. Qt paints a widget
+    // within its rectangle mapped at the ratio it keeps in 65536ths: where an
+    // edge falls half way into a pixel (the right one at 1.1), that pixel is
+    // left to the board's green beneath.
     void fireworksShowEveryDrawnPixel()
     {
         game->DrawFireworks();
         const QImage drawn = pixels(form().PaintBox1->Frame());
         Drawn();
-        const QImage shown = Grab(onScreen(form().PaintBox1, form().PaintBox1->rect()));
+        const QRect area = form().PaintBox1->rect();
+        QImage shown = Grab(onScreen(form().PaintBox1, area));
+        const QPoint from = form().PaintBox1->mapTo(&form(), area.topLeft());
+        const qreal kept = form().devicePixelRatio();
+        const int given = qRound((from.x() + area.width()) * kept) - qRound(from.x() * kept);
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = given; x < shown.width(); ++x)
+                QCOMPARE(shown.pixel(x, y), palette::Green.Argb());
+        shown = shown.copy(0, 0, given, shown.height());
         QCOMPARE(shown, drawn.copy(QRect(QPoint(0, 0), shown.size())));
     }
 
