@@ -83,6 +83,8 @@ set(CPACK_STRIP_FILES ON)
 # CPackProjectConfig.cmake sets to it when the environment has none.
 set(CPACK_PASYANS_SOURCE_DATE_EPOCH ${PASYANS_SOURCE_DATE_EPOCH})
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/CPackProjectConfig.cmake)
+# The package's own members are 0644 whatever the umask, as dpkg-deb makes them.
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/CPackPostBuild.cmake)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Pasyans developers <pasyans@example.org>")
