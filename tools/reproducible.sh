@@ -49,6 +49,7 @@ fail() {
 
 # The sources as the work tree has them, tracked and new files alike, but
 # none of the build folders that git ignores.
+git -C "$here" rev-parse --git-dir >/dev/null || fail "$here is not a git work tree"
 (cd "$here" && git ls-files --cached --others --exclude-standard |
   while IFS= read -r f; do [ ! -e "$f" ] || printf '%s\n' "$f"; done |
   tar --verbatim-files-from -T - -cf -) | tar -C "$work/source" -xf -
@@ -84,25 +85,23 @@ epoch=$(dpkg-parsechangelog -l "$here/packaging/changelog" -S Timestamp)
 build="$work/artifacts/control/"
 for deb in "$build"source-root/out/*.deb "$build"source-root/out/umask077/*.deb; do
   # Type and mode, owner, time and name of every entry, but the tar's root.
+  # Fields: type, mode, owner, day, time (UTC), name.
   listing() {
-    tar --list --verbose --numeric-owner --full-time --quoting-style=literal -f - |
-      awk '$6 != "./" { print substr($1, 1, 1), $1, $2, $4 " " $5, $6 }'
+    TZ=UTC0 tar --list --verbose --numeric-owner --full-time --quoting-style=literal -f - |
+      awk '$6 != "./" { print substr($1, 1, 1), $1, $2, $4, $5, $6 }'
   }
   dpkg-deb --fsys-tarfile "$deb" | listing >"$work/deb.list"
   listing <"$build"source-root/out/install.tar >"$work/tree.list"
   when=$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M:%S')
-  awk -v when="$when" '
+  modes='
     $1 == "d" && $2 != "drwxr-xr-x" { print "folder not 0755: " $0 }
-    $1 == "-" && $5 == "./usr/games/pasyans" && $2 != "-rwxr-xr-x" { print "program not 0755: " $0 }
-    $1 == "-" && $5 != "./usr/games/pasyans" && $2 != "-rw-r--r--" { print "file not 0644: " $0 }
-    $1 != "d" && $1 != "-" { print "neither file nor folder: " $0 }
+    $1 == "-" && $6 == "./usr/games/pasyans" && $2 != "-rwxr-xr-x" { print "program not 0755: " $0 }
+    $1 == "-" && $6 != "./usr/games/pasyans" && $2 != "-rw-r--r--" { print "file not 0644: " $0 }
+    $1 != "d" && $1 != "-" { print "neither file nor folder: " $0 }'
+  awk -v when="$when" "$modes"'
     $3 != "0/0" { print "not root'"'"'s: " $0 }
-    $4 != when { print "not dated " when ": " $0 }' "$work/deb.list" >"$work/deb.faults"
-  awk '
-    $1 == "d" && $2 != "drwxr-xr-x" { print "folder not 0755: " $0 }
-    $1 == "-" && $5 == "./usr/games/pasyans" && $2 != "-rwxr-xr-x" { print "program not 0755: " $0 }
-    $1 == "-" && $5 != "./usr/games/pasyans" && $2 != "-rw-r--r--" { print "file not 0644: " $0 }' \
-    "$work/tree.list" >"$work/tree.faults"
+    $4 " " $5 != when { print "not dated " when ": " $0 }' "$work/deb.list" >"$work/deb.faults"
+  awk "$modes" "$work/tree.list" >"$work/tree.faults"
   if [ -s "$work/deb.faults" ] || [ -s "$work/tree.faults" ]; then
     cat "$work/deb.faults" "$work/tree.faults" >&2
     fail "the package $deb or the installed tree has the faults above"
