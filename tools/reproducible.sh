@@ -25,10 +25,10 @@
 # umask 077, the strictest, and installs with `cmake --install` under umask
 # 077; the tree is compared as a tar of names, contents and modes (its file
 # times are those of the built files: only the package's are fixed).
-# Last, the package's and the tree's modes, owners and times are checked
-# outright: folders 0755, files 0644, the program 0755, all root's, all
-# stamped with the changelog's newest entry; and the package's own members
-# (debian-binary, control.tar.gz, data.tar.gz) 0644 and root's.
+# Last, the packages' entries are checked outright: folders 0755, files 0644,
+# the program 0755, all root's, all stamped with the changelog's newest entry;
+# so are the package's own members (debian-binary, control.tar.gz,
+# data.tar.gz), 0644 and root's, and the installed tree's modes.
 #
 # Usage: tools/reproducible.sh [<work folder>]   (default: build-reproducible)
 # The work folder is emptied first; it keeps both builds' artifacts under
