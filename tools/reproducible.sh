@@ -114,4 +114,4 @@ for deb in "$build"source-root/out/*.deb "$build"source-root/out/umask077/*.deb;
   fi
   echo "${deb#"$build"source-root/}: $(wc -l <"$work/deb.list") entries, all right; so is the installed tree"
 done
-echo "The package builds the same, bit for bit: $(sha256sum "$deb" | cut -c1-16)…"
+echo "The package builds the same, bit for bit: $(sha256sum "$deb" | cut -d" " -f1)"
