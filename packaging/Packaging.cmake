@@ -25,6 +25,41 @@ add_custom_command(
 add_custom_target(pasyans_changelog ALL DEPENDS ${changelog_gz})
 install(FILES ${changelog_gz} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# The folders an install makes are 0755 whatever the builder's umask. CMake
+# makes each missing folder with mkdir(2), asking for this mode, and the umask
+# takes bits from it: under umask 077 every folder came out 0700, and CPack
+# packs the folders as the install left them. So once the files are in place,
+# every folder on the way to one, from the prefix down, that the umask closed
+# (its mode is 0755 less some bits) is opened to 0755. A folder whose mode has
+# other bits (a group-writable /usr/local/share, say) was there before and is
+# left alone.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+install(CODE [[
+  # Install scripts run with no policies set; these are the project's.
+  cmake_policy(PUSH)
+  cmake_policy(VERSION 3.24)
+  set(prefix "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+  set(dirs)
+  foreach(file IN LISTS CMAKE_INSTALL_MANIFEST_FILES)
+    get_filename_component(dir "$ENV{DESTDIR}${file}" DIRECTORY)
+    string(FIND "${dir}/" "${prefix}/" at)
+    while(at EQUAL 0 AND NOT dir IN_LIST dirs)
+      list(APPEND dirs "${dir}")
+      get_filename_component(dir "${dir}" DIRECTORY)
+      string(FIND "${dir}/" "${prefix}/" at)
+    endwhile()
+  endforeach()
+  foreach(dir IN LISTS dirs)
+    execute_process(COMMAND stat -c %a "${dir}" OUTPUT_VARIABLE mode
+                    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    if(mode MATCHES "^[0-7][0145][0145]$" AND NOT mode STREQUAL "755")
+      file(CHMOD "${dir}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+                                      GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    endif()
+  endforeach()
+  cmake_policy(POP)]])
+
 # A stripped install also drops the compilers' .comment notes, as Debian's own
 # strip step does; plain strip keeps them.
 install(CODE "
@@ -43,9 +78,13 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "patience game: sixteen cards in a grid, n
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-# Directories the install step makes are 0755 whatever the builder's umask.
-set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# The package's file times are the build's date (packaging/Changelog.cmake):
+# CPack stamps every file with SOURCE_DATE_EPOCH, which cpack's run of
+# CPackProjectConfig.cmake sets to it when the environment has none.
+set(CPACK_PASYANS_SOURCE_DATE_EPOCH ${PASYANS_SOURCE_DATE_EPOCH})
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/CPackProjectConfig.cmake)
+# The package's own members are 0644 whatever the umask, as dpkg-deb makes them.
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/CPackPostBuild.cmake)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Pasyans developers <pasyans@example.org>")

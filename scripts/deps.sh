@@ -19,13 +19,17 @@ play="build-essential cmake qt6-base-dev libgl-dev libx11-dev libxcb1-dev
 # compositors with Qt's Wayland plugin and the input and screenshot tools; a
 # window manager; the accessibility bus with its Python bindings, a screen
 # reader and a key sender to drive it; and what
-# builds, checks and reads the Debian package and its manual page; the
-# formatter whose layout the sources are checked against.
+# builds, checks and reads the Debian package and its manual page; Debian's
+# reproducible-builds tools, which build the package twice with the clock
+# (faketime), the file order (disorderfs), the locale and more varied and
+# compare the two (diffoscope); the formatter whose layout the sources are
+# checked against.
 test="libxtst-dev xvfb x11-utils binutils
   clang libclang-rt-14-dev libbenchmark-dev
   weston qt6-wayland sway wtype grim openbox
   at-spi2-core python3-pyatspi dbus orca xdotool
-  dpkg-dev lintian appstream desktop-file-utils man-db clang-format"
+  dpkg-dev lintian appstream desktop-file-utils man-db
+  reprotest disorderfs faketime diffoscope-minimal locales-all clang-format"
 
 case "${1:-}" in
 play) packages=$play ;;

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Installs what is missing of what the game and its tests need, builds
 # everything and runs every test: the suite in a normal build, the suite again
-# under AddressSanitizer and UndefinedBehaviorSanitizer, and the version-block
-# fuzzers for a bounded time.
+# under AddressSanitizer and UndefinedBehaviorSanitizer, the version-block
+# fuzzers for a bounded time, and two builds of the Debian package, the second
+# varied, that must come out the same (tools/reproducible.sh).
 # Tests that need a display start their own X server.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,4 +28,7 @@ LSAN_OPTIONS=suppressions="$here/tests/lsan.supp":print_suppressions=0 \
 
 echo "== Fuzz the version-block reader"
 "$here/fuzz/run-fuzz.sh" "$here/build-fuzz" 60
+
+echo "== The package builds the same, bit for bit"
+"$here/tools/reproducible.sh" "$here/build-reproducible"
 echo "All tests passed."
