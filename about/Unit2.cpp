@@ -5,6 +5,7 @@
 #include "core/Layout.h"
 #include "core/TitleColours.h"
 #include "core/VersionCaption.h"
+#include "platform/FixedSize.h"
 #include "platform/Pictures.h"
 #include "platform/ScreenRatio.h"
 #include "platform/Types.h"
@@ -113,6 +114,7 @@ TAboutForm::TAboutForm(std::int32_t& titleColour) : m_titleColour(titleColour)
     pal.setColor(QPalette::Window, toQColor(palette::Olive));
     setPalette(pal);
     setFixedSize(layout::AboutClientWidth, layout::AboutClientHeight);
+    new TFixedSize(this);
 
     Panel1 = new SunkenPanel(this);
     Panel1->setGeometry(ToQRect(layout::AboutPanel));

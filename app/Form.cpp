@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/Form.h"
 
+#include "platform/FixedSize.h"
 #include "platform/WindowFrame.h"
 
 #include <QLayout>
@@ -15,6 +16,7 @@ TForm::TForm(QWidget* parent)
     setCentralWidget(m_client);
     m_client->setAutoFillBackground(true);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    new TFixedSize(this);
 }
 
 void TForm::SetColor(const QColor& colour)

@@ -21,7 +21,7 @@ play="build-essential cmake qt6-base-dev libgl-dev libx11-dev libxcb1-dev
 # reader and a key sender to drive it; and what
 # builds, checks and reads the Debian package and its manual page; the
 # formatter whose layout the sources are checked against.
-test="libxtst-dev xvfb x11-utils binutils
+test="libxtst-dev xvfb x11-utils x11-xserver-utils binutils
   clang libclang-rt-14-dev libbenchmark-dev
   weston qt6-wayland sway wtype grim openbox
   at-spi2-core python3-pyatspi dbus orca xdotool
