@@ -4,6 +4,7 @@
 #include "platform/FixedSize.h"
 #include "platform/WindowFrame.h"
 
+#include <QEvent>
 #include <QLayout>
 #include <QScreen>
 
@@ -46,6 +47,18 @@ void TForm::RepaintNow()
     // The client area only; the menu bar is the frame's and the game never
     // draws over it.
     m_client->repaint();
+}
+
+bool TForm::event(QEvent* event)
+{
+    // A box or dialog of the window's own has closed. A window manager hands
+    // the keyboard back to the window the box belonged to; with none, X
+    // hands it to the root window, which passes a key to whatever lies under
+    // the pointer, often nothing of the game's; so the window takes it back
+    // itself.
+    if (event->type() == QEvent::WindowUnblocked && isVisible())
+        activateWindow();
+    return QMainWindow::event(event);
 }
 
 void TForm::showEvent(QShowEvent* event)
