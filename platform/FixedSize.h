@@ -3,6 +3,7 @@
 
 #include <QObject>
 
+class QScreen;
 class QWidget;
 
 // Keeps a top-level window of fixed size at that size in logical pixels on
@@ -24,5 +25,5 @@ protected:
 
 private:
     QWidget* m_window;
-    void screenChanged();
+    void screenChanged(QScreen* screen);
 };

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-// One X screen cut into two monitors, LEFT of ratio 1 and RIGHT of ratio 2,
-// as a desktop with screens of mixed scale sets them: a window moved from
-// one to the other keeps its size in logical pixels, so that the X server
-// shows the whole of it at the new ratio, nothing cut off and no grey beyond
-// it; the board, the rules picture and the About dialog alike.
+// One X screen cut into three monitors side by side, LEFT and RIGHT of ratio
+// 1 and MIDDLE of ratio 2, as a desktop with screens of mixed scale sets
+// them: a window moved from one to another keeps its size in logical pixels,
+// so that the X server shows the whole of it at the new ratio, nothing cut
+// off and no grey beyond it, on the screen it was moved to; the board, the
+// rules picture and the About dialog alike.
 #include "GameFixture.h"
 #include "XDisplay.h"
 #include "about/Unit2.h"
@@ -31,7 +32,15 @@ QScreen* screenNamed(const QString& name)
 
 qreal ratioOf(const QString& screen)
 {
-    return screen == QLatin1String("RIGHT") ? 2 : 1;
+    return screen == QLatin1String("MIDDLE") ? 2 : 1;
+}
+
+// A screen's rectangle in the server's device pixels: its corner is the same
+// in Qt's pixels.
+QRect deviceRect(const QString& screen)
+{
+    const QRect logical = screenNamed(screen)->geometry();
+    return QRect(logical.topLeft(), logical.size() * ratioOf(screen));
 }
 
 // A picture's pixels, with no ratio of their own.
@@ -63,30 +72,39 @@ QRect qtHas(const QWidget* window)
     return QRect(corner + (window->geometry().topLeft() - corner) * ratio, window->size() * ratio);
 }
 
-// Moves a window onto a screen, as the player does, and waits until Qt has
-// it there at its logical size, and the server shows it where Qt has it, at
-// the device size of that at the screen's ratio. A window manager places it
-// near the point by its own rules.
-bool moveOnto(QWidget* window, const QString& screen, QSize logical)
+// Moves a window to a point, as the player does, and waits until Qt has it
+// on the screen at its logical size, and the server shows it where Qt has
+// it, at the device size of that at the screen's ratio, wholly on that
+// screen. A window manager places it near the point by its own rules.
+bool moveOnto(QWidget* window, const QString& screen, QSize logical, QPoint to)
 {
-    const QRect monitor = screenNamed(screen)->geometry();
-    MoveWindow(window->winId(), monitor.topLeft() + QPoint(40, 40));
+    MoveWindow(window->winId(), to);
     return WaitFor([&] {
         const QRect device = WindowRect(window->winId());
         return window->screen()->name() == screen &&
                window->devicePixelRatio() == ratioOf(screen) && window->size() == logical &&
-               device.size() == logical * ratioOf(screen) && device == qtHas(window);
+               device.size() == logical * ratioOf(screen) && device == qtHas(window) &&
+               deviceRect(screen).contains(device);
     });
 }
+bool moveOnto(QWidget* window, const QString& screen, QSize logical)
+{
+    return moveOnto(window, screen, logical, deviceRect(screen).topLeft() + QPoint(40, 40));
+}
 
-// The window has settled where the game puts it, centred by its outer size
-// on over, and Qt has heard where: a move asked for before then might be
-// undone by the game's own.
+// The window has settled where the game puts it, centred on over by its
+// outer size (by its inner one where the window manager did not say its
+// frame in time), and Qt has heard where: a move asked for before then might
+// be undone by the game's own.
 bool settledOver(const QWidget* window, const QRect& over)
 {
-    const QRect outer = WindowRect(window->winId()).marginsAdded(FrameExtents(window->winId()));
-    const QPoint off = outer.center() - over.center();
-    return qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1 && window->frameGeometry() == outer;
+    const QRect inner = WindowRect(window->winId());
+    const QRect outer = inner.marginsAdded(FrameExtents(window->winId()));
+    const auto centred = [&](const QRect& r) {
+        const QPoint off = r.center() - over.center();
+        return qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1;
+    };
+    return (centred(outer) || centred(inner)) && window->frameGeometry() == outer;
 }
 
 QString describe(const QWidget* window)
@@ -131,9 +149,12 @@ class TestMonitors : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY2(screenNamed(QStringLiteral("LEFT")) && screenNamed(QStringLiteral("RIGHT")),
-                 "run on two monitors named LEFT and RIGHT (PASYANS_XVFB_MONITORS)");
-        QCOMPARE(screenNamed(QStringLiteral("RIGHT"))->devicePixelRatio(), 2.0);
+        for (const char* name : {"LEFT", "MIDDLE", "RIGHT"}) {
+            const QScreen* screen = screenNamed(QLatin1String(name));
+            QVERIFY2(screen,
+                     "run on monitors named LEFT, MIDDLE and RIGHT (PASYANS_XVFB_MONITORS)");
+            QCOMPARE(screen->devicePixelRatio(), ratioOf(QLatin1String(name)));
+        }
         QVERIFY(ensureFonts());
     }
     void init()
@@ -160,7 +181,7 @@ private slots:
         // the window cannot be found where it is waited for before it has
         // moved.
         QCOMPARE(form().screen()->name(), QStringLiteral("LEFT"));
-        for (const char* screen : {"RIGHT", "LEFT", "RIGHT"}) {
+        for (const char* screen : {"MIDDLE", "LEFT", "MIDDLE", "RIGHT"}) {
             const QString name = QLatin1String(screen);
             QVERIFY2(moveOnto(&form(), name, logical), qPrintable(describe(&form())));
             QCOMPARE(form().Client()->size(), QSize(layout::ClientWidth, layout::ClientHeight));
@@ -168,7 +189,23 @@ private slots:
         }
     }
 
-    // The About dialog opened on the left and moved to the right and back.
+    // Qt puts a window on the screen that holds its middle. Moved from a
+    // screen of ratio 1 until its middle is a pixel inside one of ratio 2 on
+    // its left, the window grows there and stays, wholly on it: grown from
+    // its corner it would reach back, put its middle on the screen it came
+    // from, shrink there and grow again.
+    void aMiddleJustOverTheEdge()
+    {
+        const QSize logical = form().size();
+        QVERIFY(moveOnto(&form(), QStringLiteral("RIGHT"), logical));
+        const QRect middle = deviceRect(QStringLiteral("MIDDLE"));
+        const QPoint to(middle.right() - 1 - logical.width() / 2, 40);
+        QVERIFY2(moveOnto(&form(), QStringLiteral("MIDDLE"), logical, to),
+                 qPrintable(describe(&form())));
+        QCOMPARE(shown(form().Client()), drawnClient(false));
+    }
+
+    // The About dialog opened on the left and moved to the middle and back.
     void theAboutDialogAtEveryRatio()
     {
         const QSize logical(layout::AboutClientWidth, layout::AboutClientHeight);
@@ -180,7 +217,7 @@ private slots:
                 !settledOver(AboutForm, form().frameGeometry()))
                 return;
             poll.stop();
-            for (const char* screen : {"RIGHT", "LEFT"}) {
+            for (const char* screen : {"MIDDLE", "LEFT"}) {
                 const QString name = QLatin1String(screen);
                 if (!moveOnto(AboutForm, name, logical)) {
                     failures << describe(AboutForm);
@@ -201,7 +238,7 @@ private slots:
 int main(int argc, char** argv)
 {
     // Each monitor's ratio by its name, as a desktop of mixed scales sets it.
-    qputenv("QT_SCREEN_SCALE_FACTORS", "LEFT=1;RIGHT=2");
+    qputenv("QT_SCREEN_SCALE_FACTORS", "LEFT=1;MIDDLE=2;RIGHT=1");
     QApplication application(argc, argv);
     TestMonitors test;
     return QTest::qExec(&test, argc, argv);
