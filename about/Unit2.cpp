@@ -5,6 +5,7 @@
 #include "core/Layout.h"
 #include "core/TitleColours.h"
 #include "core/VersionBlock.h"
+#include "platform/FixedSize.h"
 #include "platform/PictureLabel.h"
 #include "platform/Pictures.h"
 #include "platform/ScreenRatio.h"
@@ -112,6 +113,7 @@ TAboutForm::TAboutForm(std::int32_t& titleColour) : m_titleColour(titleColour)
     pal.setColor(QPalette::Window, toQColor(palette::Olive));
     setPalette(pal);
     setFixedSize(layout::AboutClientWidth, layout::AboutClientHeight);
+    new TFixedSize(this);
 
     Panel1 = new SunkenPanel(this);
     Panel1->setGeometry(ToQRect(layout::AboutPanel));

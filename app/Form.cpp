@@ -2,8 +2,10 @@
 #include "app/Form.h"
 
 #include "platform/Backdrop.h"
+#include "platform/FixedSize.h"
 #include "platform/WindowFrame.h"
 
+#include <QEvent>
 #include <QLayout>
 #include <QScreen>
 
@@ -15,6 +17,7 @@ TForm::TForm(QWidget* parent)
                    Qt::WindowCloseButtonHint);
     setCentralWidget(m_client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    new TFixedSize(this);
 }
 
 void TForm::SetColor(const QColor& colour)
@@ -44,6 +47,18 @@ void TForm::RepaintNow()
     // The client area only; the menu bar is the frame's and the game never
     // draws over it.
     m_client->repaint();
+}
+
+bool TForm::event(QEvent* event)
+{
+    // A box or dialog of the window's own has closed. A window manager hands
+    // the keyboard back to the window the box belonged to; with none, X
+    // hands it to the root window, which passes a key to whatever lies under
+    // the pointer, often nothing of the game's; so the window takes it back
+    // itself.
+    if (event->type() == QEvent::WindowUnblocked && isVisible())
+        activateWindow();
+    return QMainWindow::event(event);
 }
 
 void TForm::showEvent(QShowEvent* event)

@@ -32,6 +32,7 @@ public:
     void RepaintNow();
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

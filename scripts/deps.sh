@@ -24,7 +24,7 @@ play="build-essential cmake qt6-base-dev libgl-dev libx11-dev libxcb1-dev
 # (faketime), the file order (disorderfs), the locale and more varied and
 # compare the two (diffoscope); the formatter whose layout the sources are
 # checked against.
-test="libxtst-dev xvfb x11-utils binutils
+test="libxtst-dev xvfb x11-utils x11-xserver-utils binutils
   clang libclang-rt-14-dev libbenchmark-dev
   weston qt6-wayland sway wtype grim openbox
   at-spi2-core python3-pyatspi dbus orca xdotool

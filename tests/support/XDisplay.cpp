@@ -357,6 +357,26 @@ QRect WindowRect(unsigned long window)
     return QRect(x, y, attributes.width, attributes.height);
 }
 
+QMargins FrameExtents(unsigned long window)
+{
+    Display* d = display();
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    QMargins extents;
+    if (XGetWindowProperty(d, window, XInternAtom(d, "_NET_FRAME_EXTENTS", False), 0, 4, False,
+                           XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+        data) {
+        if (format == 32 && count == 4) {
+            const auto* v = reinterpret_cast<const long*>(data);
+            extents = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+        }
+        XFree(data);
+    }
+    return extents;
+}
+
 QList<QImage> OfferedIcons(unsigned long window)
 {
     Display* d = display();
@@ -395,6 +415,12 @@ void CloseWindow(unsigned long window)
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(d, window, False, NoEventMask, &event);
+    flush();
+}
+
+void MoveWindow(unsigned long window, QPoint global)
+{
+    XMoveWindow(display(), window, global.x(), global.y());
     flush();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -76,9 +77,15 @@ QImage Grab(const QRect& global);
 QList<unsigned long> FindWindows(const QString& title);
 // A window's rectangle in global coordinates (inner, without frame).
 QRect WindowRect(unsigned long window);
+// The frame a window manager says it put around a window
+// (_NET_FRAME_EXTENTS); none while none has said.
+QMargins FrameExtents(unsigned long window);
 // The icons a window offers the desktop, as the server holds them.
 QList<QImage> OfferedIcons(unsigned long window);
 // Asks a window to close, as its close box does.
 void CloseWindow(unsigned long window);
+// Moves a top-level window from outside the program, as the player dragging
+// it does: the window manager, if one runs, places it and its frame.
+void MoveWindow(unsigned long window, QPoint global);
 
 } // namespace xdisplay
