@@ -54,8 +54,9 @@ struct Frame {
     TParticlePainter painter;
 };
 
-// The busiest frame, replayed from the same particles every time.
-void BM_FramePeak(benchmark::State& state)
+// The busiest frame, replayed from the same particles every time, drawn by
+// draw(frame, system, colours).
+template <typename Draw> void replayPeak(benchmark::State& state, Draw draw)
 {
     const TParticleSystem peak = peakPopulation();
     Frame frame(static_cast<int>(state.range(0)));
@@ -67,10 +68,18 @@ void BM_FramePeak(benchmark::State& state)
         for (int& colour : colours)
             colour = Random(SparkColourCount);
         state.ResumeTiming();
-        DrawParticles(frame.painter, frame.pixels, system, colours);
+        draw(frame, system, colours);
         system.Step();
     }
     state.counters["particles"] = static_cast<double>(peak.Sparks.size() + peak.Shells.size());
+}
+
+void BM_FramePeak(benchmark::State& state)
+{
+    replayPeak(state,
+               [](Frame& frame, const TParticleSystem& system, const std::vector<int>& colours) {
+                   DrawParticles(frame.painter, frame.pixels, system, colours);
+               });
 }
 BENCHMARK(BM_FramePeak)->Unit(benchmark::kMicrosecond)->ArgName("ratio")->Arg(1)->Arg(2);
 
@@ -78,34 +87,23 @@ BENCHMARK(BM_FramePeak)->Unit(benchmark::kMicrosecond)->ArgName("ratio")->Arg(1)
 // background filled, then each disc drawn as the painter draws it.
 void BM_FramePeakPainter(benchmark::State& state)
 {
-    const TParticleSystem peak = peakPopulation();
-    Frame frame(static_cast<int>(state.range(0)));
-    TParticleSystem system;
-    std::vector<int> colours(peak.Sparks.size());
-    for (auto _ : state) {
-        state.PauseTiming();
-        system = peak;
-        for (int& colour : colours)
-            colour = Random(SparkColourCount);
-        state.ResumeTiming();
-        QPainter p(&frame.pixels);
-        p.fillRect(QRect(0, 0, BoxWidth, BoxHeight), toQColor(palette::Green));
-        p.setRenderHint(QPainter::Antialiasing, frame.pixels.devicePixelRatio() > 1.0);
-        p.setPen(QPen(Qt::black, 1));
-        const auto disc = [&p](const TBaseParticle& d, Colour colour) {
-            const int x1 = static_cast<int>(d.X), y1 = static_cast<int>(d.Y);
-            const int x2 = static_cast<int>(d.X + d.Size), y2 = static_cast<int>(d.Y + d.Size);
-            p.setBrush(toQColor(colour));
-            p.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
-        };
-        for (std::size_t i = 0; i < system.Sparks.size(); ++i)
-            disc(system.Sparks[i], SparkColours[static_cast<std::size_t>(colours[i])]);
-        for (std::size_t i = 0; i < system.Shells.size(); ++i)
-            disc(system.Shells[i], ShellColours[i % ShellColours.size()]);
-        p.end();
-        system.Step();
-    }
-    state.counters["particles"] = static_cast<double>(peak.Sparks.size() + peak.Shells.size());
+    replayPeak(
+        state, [](Frame& frame, const TParticleSystem& system, const std::vector<int>& colours) {
+            QPainter p(&frame.pixels);
+            p.fillRect(QRect(0, 0, BoxWidth, BoxHeight), toQColor(palette::Green));
+            p.setRenderHint(QPainter::Antialiasing, frame.pixels.devicePixelRatio() > 1.0);
+            p.setPen(QPen(Qt::black, 1));
+            const auto disc = [&p](const TBaseParticle& d, Colour colour) {
+                const int x1 = static_cast<int>(d.X), y1 = static_cast<int>(d.Y);
+                const int x2 = static_cast<int>(d.X + d.Size), y2 = static_cast<int>(d.Y + d.Size);
+                p.setBrush(toQColor(colour));
+                p.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+            };
+            for (std::size_t i = 0; i < system.Sparks.size(); ++i)
+                disc(system.Sparks[i], SparkColours[static_cast<std::size_t>(colours[i])]);
+            for (std::size_t i = 0; i < system.Shells.size(); ++i)
+                disc(system.Shells[i], ShellColours[i % ShellColours.size()]);
+        });
 }
 BENCHMARK(BM_FramePeakPainter)->Unit(benchmark::kMicrosecond)->ArgName("ratio")->Arg(1)->Arg(2);
 

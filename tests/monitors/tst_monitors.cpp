@@ -99,7 +99,7 @@ bool moveOnto(QWidget* window, const QString& screen, QSize logical)
 bool settledOver(const QWidget* window, const QRect& over)
 {
     const QRect inner = WindowRect(window->winId());
-    const QRect outer = inner.marginsAdded(FrameExtents(window->winId()));
+    const QRect outer = inner.marginsAdded(FrameExtents(window->winId()).value_or(QMargins()));
     const auto centred = [&](const QRect& r) {
         const QPoint off = r.center() - over.center();
         return qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1;

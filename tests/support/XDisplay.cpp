@@ -357,14 +357,14 @@ QRect WindowRect(unsigned long window)
     return QRect(x, y, attributes.width, attributes.height);
 }
 
-QMargins FrameExtents(unsigned long window)
+std::optional<QMargins> FrameExtents(unsigned long window)
 {
     Display* d = display();
     Atom type = None;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    QMargins extents;
+    std::optional<QMargins> extents;
     if (XGetWindowProperty(d, window, XInternAtom(d, "_NET_FRAME_EXTENTS", False), 0, 4, False,
                            XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
         data) {

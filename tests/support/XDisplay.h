@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 // Real input and real pixels on the X server the test runs on: events go
 // through XTest into the server, pixels come back from the server's screen.
@@ -79,7 +80,7 @@ QList<unsigned long> FindWindows(const QString& title);
 QRect WindowRect(unsigned long window);
 // The frame a window manager says it put around a window
 // (_NET_FRAME_EXTENTS); none while none has said.
-QMargins FrameExtents(unsigned long window);
+std::optional<QMargins> FrameExtents(unsigned long window);
 // The icons a window offers the desktop, as the server holds them.
 QList<QImage> OfferedIcons(unsigned long window);
 // Asks a window to close, as its close box does.

@@ -12,40 +12,15 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-
 #include <optional>
 
 namespace
 {
 
-// The frame the window manager has put around a window, from the window's
-// _NET_FRAME_EXTENTS; nullopt until it has said.
-std::optional<QMargins> frameExtents(unsigned long window)
-{
-    static Display* display = XOpenDisplay(nullptr);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    std::optional<QMargins> extents;
-    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_FRAME_EXTENTS", False), 0, 4,
-                           False, XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
-        data) {
-        if (format == 32 && count == 4) {
-            const auto* v = reinterpret_cast<const long*>(data);
-            extents = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
-        }
-        XFree(data);
-    }
-    return extents;
-}
-
 // A window's outer rectangle, frame included, as the X server has it.
 std::optional<QRect> outerRect(unsigned long window)
 {
-    const auto extents = frameExtents(window);
+    const auto extents = xdisplay::FrameExtents(window);
     if (!extents)
         return std::nullopt;
     return xdisplay::WindowRect(window).marginsAdded(*extents);
@@ -86,7 +61,7 @@ private slots:
         QVERIFY2(centred, qPrintable(QStringLiteral("outer %1 on a screen of %2")
                                          .arg(describe(outer), describe(screen))));
         // A real frame, with a title bar, is around it.
-        const QMargins frame = *frameExtents(game->form->winId());
+        const QMargins frame = *xdisplay::FrameExtents(game->form->winId());
         QVERIFY(frame.top() > frame.bottom());
         // The game's own idea of its outer rectangle is the window manager's,
         // once Qt has heard of the last move.
