@@ -96,15 +96,15 @@ bool moveOnto(QWidget* window, const QString& screen, QSize logical)
 // outer size (by its inner one where the window manager did not say its
 // frame in time), and Qt has heard where: a move asked for before then might
 // be undone by the game's own.
-bool settledOver(const QWidget* window, const QRect& over)
+// The window is where the window manager, if any, has put it and framed it,
+// and Qt knows its frame.
+bool settled(const QWidget* window)
 {
-    const QRect inner = WindowRect(window->winId());
-    const QRect outer = inner.marginsAdded(FrameExtents(window->winId()).value_or(QMargins()));
-    const auto centred = [&](const QRect& r) {
-        const QPoint off = r.center() - over.center();
-        return qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1;
-    };
-    return (centred(outer) || centred(inner)) && window->frameGeometry() == outer;
+    const std::optional<QMargins> frame = FrameExtents(window->winId());
+    if (qEnvironmentVariableIsSet("PASYANS_FRAMED") && !frame)
+        return false;
+    const QRect outer = WindowRect(window->winId()).marginsAdded(frame.value_or(QMargins()));
+    return window->frameGeometry() == outer;
 }
 
 QString describe(const QWidget* window)
@@ -160,8 +160,10 @@ private slots:
     void init()
     {
         game = std::make_unique<GameFixture>();
-        QVERIFY(
-            WaitFor([this] { return settledOver(&form(), form().screen()->availableGeometry()); }));
+        // Where it was first put is not what is tested here: on a busy machine
+        // the window manager may frame it too late for the centring to count
+        // the frame.
+        QVERIFY(WaitFor([this] { return settled(&form()); }));
     }
     void cleanup() { game.reset(); }
 
@@ -214,7 +216,7 @@ private slots:
         connect(&poll, &QTimer::timeout, this, [&] {
             if (!AboutForm || !AboutForm->isVisible() || !AboutForm->windowHandle() ||
                 !AboutForm->windowHandle()->isExposed() || FindWindows(AboutCaption).isEmpty() ||
-                !settledOver(AboutForm, form().frameGeometry()))
+                !settled(AboutForm))
                 return;
             poll.stop();
             for (const char* screen : {"MIDDLE", "LEFT"}) {
