@@ -21,7 +21,6 @@
 #include <QWindow>
 #include <memory>
 
-TAboutForm* AboutForm = nullptr;
 
 namespace
 {
@@ -102,8 +101,10 @@ protected:
 
 } // namespace
 
-TAboutForm::TAboutForm(std::int32_t& titleColour) : m_titleColour(titleColour)
+TAboutForm::TAboutForm(std::int32_t& titleColour, QWidget* owner)
+    : QDialog(owner), m_titleColour(titleColour)
 {
+    setObjectName(QStringLiteral("AboutForm"));
     Frame = new TWindowFrame(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -172,12 +173,6 @@ TAboutForm::TAboutForm(std::int32_t& titleColour) : m_titleColour(titleColour)
         LabelVer->setText(QStringLiteral("Версия ") + QString::fromStdString(*version));
 }
 
-TAboutForm::~TAboutForm()
-{
-    if (AboutForm == this)
-        AboutForm = nullptr;
-}
-
 void TAboutForm::FormClose()
 {
     // The title stops changing as the dialog goes.
@@ -212,16 +207,6 @@ void TAboutForm::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
-void TAboutForm::keyPressEvent(QKeyEvent* event)
-{
-    // Escape closes the dialog as its close box does; Enter leaves it open,
-    // as a dialog without buttons has nothing to accept.
-    if (event->key() == Qt::Key_Escape && !(event->modifiers() & ~Qt::KeypadModifier))
-        close();
-    else
-        QWidget::keyPressEvent(event);
-}
-
 bool TAboutForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseMove) {
@@ -241,25 +226,16 @@ void TAboutForm::showEmblem(qreal ratio)
 
 void ShowAboutDialog(QWidget* owner, const QRect& over, std::int32_t& titleColour)
 {
-    TAboutForm dialog(titleColour);
-    AboutForm = &dialog;
+    // Owned by the window, so that the window system keeps it above that
+    // window, it shows that window's icon, and on Wayland it is placed over
+    // it.
+    TAboutForm dialog(titleColour, owner);
     // Over the middle of the window, in outer sizes, each half truncated on
     // its own; not kept on the screen.
     dialog.Frame->Expect();
     const QSize outer = dialog.size().grownBy(dialog.Frame->Margins());
     dialog.Frame->MoveTo(QPoint(over.left() + over.width() / 2 - outer.width() / 2,
                                 over.top() + over.height() / 2 - outer.height() / 2));
-    // Owned by the main window, so that the window system keeps it above that
-    // window; on Wayland it is also what places the dialog over its owner.
-    if (owner) {
-        // And it shows its owner's icon.
-        if (!dialog.testAttribute(Qt::WA_SetWindowIcon))
-            dialog.setWindowIcon(owner->windowIcon());
-        if (owner->windowHandle()) {
-            dialog.winId();
-            dialog.windowHandle()->setTransientParent(owner->windowHandle());
-        }
-    }
     dialog.exec();
 }
 

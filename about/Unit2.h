@@ -21,8 +21,8 @@ class TAboutForm : public QDialog
 public:
     // titleColour: the title's base colour, which runs on from dialog to
     // dialog; the dialog advances it at every frame.
-    explicit TAboutForm(std::int32_t& titleColour);
-    ~TAboutForm() override;
+    // owner: the window it is shown over.
+    TAboutForm(std::int32_t& titleColour, QWidget* owner = nullptr);
 
     QWidget* Panel1;     // the sunken panel that holds everything below
     QLabel* Image1;      // the emblem
@@ -44,7 +44,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -52,9 +51,6 @@ private:
     // The emblem drawn for a screen of the ratio.
     void showEmblem(qreal ratio);
 };
-
-// The dialog open now, or nullptr.
-extern TAboutForm* AboutForm;
 
 inline const QString AboutCaption = QStringLiteral("О пасьянсе");
 

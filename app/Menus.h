@@ -2,22 +2,25 @@
 #pragma once
 
 #include <QKeyCombination>
+#include <initializer_list>
 
 class QAction;
-class TForm1;
+class QMenu;
+class QMenuBar;
+class QWidget;
 
-// Builds the window's menu bar, its Game and Help menus and their
-// shortcuts, and has each command run its handler.
-void BuildMenus(TForm1& form);
+// A menu command with its caption and shortcut, told to assistive
+// technologies as well.
+QAction* AddCommand(QMenu* menu, const char* caption, QKeyCombination shortcut = {});
 
 // A command can run: it and its menu are both available, and no modal
 // dialog holds the window.
 bool Usable(const QAction* command);
 
-// The menu command whose shortcut is exactly this press, usable or not;
-// nullptr if none.
-QAction* MenuShortcut(const TForm1& form, QKeyCombination press);
+// The command of these menus whose shortcut is exactly this press, usable or
+// not; nullptr if none.
+QAction* MenuShortcut(std::initializer_list<const QMenu*> menus, QKeyCombination press);
 
-// A press equal to a menu shortcut is the menu's, usable or not: the command
-// runs if it can. False if the press is no menu's.
-bool TakeMenuShortcut(const TForm1& form, QKeyCombination press);
+// The menu bar keeps the keyboard once its menus close if nothing had it
+// before; outside its menus, the keys go back to target.
+void PassKeysOn(QMenuBar* bar, QWidget* target);

@@ -18,11 +18,14 @@
 namespace
 {
 
+TForm1* window = nullptr;
+
 void BM_NewGame(benchmark::State& state)
 {
-    TForm1& form = *Form1;
+    TForm1& form = *window;
+    TBoard& board = *form.findChild<TBoard*>(QStringLiteral("board"));
     for (auto _ : state) {
-        form.New_gameClick();
+        board.NewGame();
         // What the server sent back is handled between deals, untimed, as
         // the event loop would between two presses of F2.
         state.PauseTiming();
@@ -39,6 +42,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     auto form = std::make_unique<TForm1>();
+    window = form.get();
     form->show();
     // Dealt on an exposed, painted window only.
     QDeadlineTimer deadline(10'000);

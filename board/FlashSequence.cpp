@@ -23,6 +23,7 @@ void TFlashSequence::Start(const std::vector<ConflictPair>& pairs, const std::ve
 {
     Stop();
     m_early = early;
+    m_running = true;
     for (const ConflictPair& pair : pairs)
         for (CellIndex cell : {pair.First, pair.Second}) {
             TCard* card = board[static_cast<std::size_t>(cell)];
@@ -42,6 +43,7 @@ void TFlashSequence::Stop()
             step.Card->SetInverted(false);
     m_steps.clear();
     m_next = 0;
+    m_running = false;
 }
 
 void TFlashSequence::showNextStep()
@@ -49,7 +51,7 @@ void TFlashSequence::showNextStep()
     if (m_next >= m_steps.size()) {
         m_next = m_steps.size() + 1;
         if (!m_early)
-            emit finished();
+            finish();
         return;
     }
     const Step& step = m_steps[m_next++];
@@ -71,7 +73,13 @@ void TFlashSequence::stepPainted()
         return;
     run(m_pause);
     if (m_early && step == m_steps.size())
-        emit finished();
+        finish();
+}
+
+void TFlashSequence::finish()
+{
+    m_running = false;
+    emit finished();
 }
 
 void TFlashSequence::run(QTimer& timer)

@@ -26,7 +26,9 @@ public:
     // not after its pause. A sequence still running is dropped where it is.
     void Start(const std::vector<ConflictPair>& pairs, const std::vector<TCard*>& board,
                bool early = false);
-    bool Running() const { return m_next > 0 && m_next <= m_steps.size(); }
+    // From Start until finished is told, or the sequence is stopped: the
+    // board takes no input meanwhile.
+    bool Running() const { return m_running; }
     // Ends the sequence where it stands, every cell of it upright; nothing
     // more is shown or told, finished included.
     void Stop();
@@ -54,12 +56,14 @@ private:
     std::size_t m_next = 0;
     int m_holds = 0;
     bool m_early = false;
+    bool m_running = false;
     QTimer m_painted;
     QTimer m_pause;
     // The timer a hold keeps from running.
     QTimer* m_due = nullptr;
     void showNextStep();
     void stepPainted();
+    void finish();
     // Starts timer, or leaves it due while held.
     void run(QTimer& timer);
 };

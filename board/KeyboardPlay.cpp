@@ -3,14 +3,12 @@
 
 #include "board/Card.h"
 #include "board/FocusMark.h"
-#include "board/RulesPicture.h"
 
 #include <QKeyEvent>
 
 TKeyboardPlay::TKeyboardPlay(const std::array<TCard*, CellCount>& board, const GameModel& model,
-                             const TRulesPicture& rules, QWidget* parent)
-    : QObject(parent), m_board(board), m_model(model), m_rules(rules),
-      m_mark(new TFocusMark(parent))
+                             QWidget* parent)
+    : QObject(parent), m_board(board), m_model(model), m_mark(new TFocusMark(parent))
 {
 }
 
@@ -51,8 +49,6 @@ void TKeyboardPlay::ShowMark(bool shown)
 
 void TKeyboardPlay::Move(FocusMove move)
 {
-    if (m_model.CheckInProgress() || m_rules.isVisible())
-        return;
     m_board[MoveFocus(FocusedCell(), move, handPresence())]->setFocus(Qt::OtherFocusReason);
     ShowMark(true);
 }
@@ -71,13 +67,15 @@ void TKeyboardPlay::FocusAfterDeal()
     }
 }
 
-bool TKeyboardPlay::PlayKey(const QKeyEvent& event)
+bool TKeyboardPlay::PlayKey(const QKeyEvent& event, bool accepting)
 {
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     const int key = event.key();
     const bool press = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
     if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
+        if (!accepting)
+            return true;
         Move(key == Qt::Key_Left    ? FocusMove::Left
              : key == Qt::Key_Right ? FocusMove::Right
              : key == Qt::Key_Up    ? FocusMove::Up
@@ -86,13 +84,8 @@ bool TKeyboardPlay::PlayKey(const QKeyEvent& event)
     }
     if (!press && key != Qt::Key_Escape)
         return false;
-    if (m_model.CheckInProgress())
+    if (!accepting)
         return true;
-    if (m_rules.isVisible()) {
-        emit rulesDismissed();
-        ShowMark(true);
-        return true;
-    }
     ShowMark(true);
     if (key == Qt::Key_Escape)
         emit selectionDropped();

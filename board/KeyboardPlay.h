@@ -13,12 +13,10 @@ class QKeyEvent;
 class QWidget;
 class TCard;
 class TFocusMark;
-class TRulesPicture;
 
 // Keyboard play: the focus moves over the cells, shown by a mark once a key
 // has moved or used it, and a key on the focused cell is a left press there.
-// Keys are turned away while a placement is checked, and only put the rules
-// away while those cover the board.
+// Keys are turned away while the board takes no input.
 class TKeyboardPlay : public QObject
 {
     Q_OBJECT
@@ -26,7 +24,7 @@ class TKeyboardPlay : public QObject
 public:
     // The mark is drawn over the cells' parent, above every cell made so far.
     TKeyboardPlay(const std::array<TCard*, CellCount>& board, const GameModel& model,
-                  const TRulesPicture& rules, QWidget* parent);
+                  QWidget* parent);
 
     // The cell with the keyboard focus, -1 for none.
     CellIndex FocusedCell() const;
@@ -34,8 +32,9 @@ public:
     // Where the mark is drawn, in the parent's pixels; empty while it is not.
     QRect MarkArea() const;
 
-    // Plays a key of keyboard play; false if the key is not one of them.
-    bool PlayKey(const QKeyEvent& event);
+    // Plays a key of keyboard play, or only takes it while the board does
+    // not accept input; false if the key is not one of them.
+    bool PlayKey(const QKeyEvent& event, bool accepting);
     void Move(FocusMove move);
     // A press of the mouse on a cell: the focus goes there, unmarked.
     void FocusPressed(CellIndex cell);
@@ -45,8 +44,6 @@ public:
     void ShowMark(bool shown);
 
 signals:
-    // Escape, Space, Return or Enter while the rules cover the board.
-    void rulesDismissed();
     // Escape on the board.
     void selectionDropped();
     // Space, Return or Enter on the focused cell.
@@ -55,7 +52,6 @@ signals:
 private:
     const std::array<TCard*, CellCount>& m_board;
     const GameModel& m_model;
-    const TRulesPicture& m_rules;
     TFocusMark* m_mark;
     bool m_markShown = false;
     HandPresence handPresence() const;

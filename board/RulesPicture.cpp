@@ -9,6 +9,9 @@
 #include "platform/Types.h"
 #include "resources/Drawn.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -101,4 +104,50 @@ void TRulesPicture::ClickLater()
                 emit clicked();
         },
         Qt::QueuedConnection);
+}
+
+void TRulesPicture::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The keys are taken before they reach the widget with the focus, which
+    // stays where it was, and so does what a screen reader last said of it.
+    qApp->installEventFilter(this);
+}
+
+void TRulesPicture::hideEvent(QHideEvent* event)
+{
+    qApp->removeEventFilter(this);
+    QWidget::hideEvent(event);
+}
+
+bool TRulesPicture::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    // Only the keys of this window, and not the menu bar's, whose menus
+    // stay usable over the rules.
+    const auto* receiver = static_cast<QWidget*>(watched);
+    if (receiver->window() != window() || qobject_cast<const QMenuBar*>(receiver))
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (key->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit clicked();
+        emit dismissedByKey();
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return true;
+    default:
+        return false;
+    }
 }

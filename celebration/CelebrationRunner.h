@@ -19,24 +19,27 @@ class TCelebrationRunner : public QObject
     Q_OBJECT
 
 public:
-    // client: the area they are drawn over; victory: what each tick shows.
-    TCelebrationRunner(QWidget* client, Celebration& victory);
+    // client: the area they are drawn over; shellStartY: where shells start
+    // from, the window's bottom.
+    TCelebrationRunner(QWidget* client, float shellStartY);
 
-    TBanner* Banner;
-    TFireworks* Fireworks;
-    QTimer* BannerTimer;
-    QTimer* FrameTimer;
-    QTimer* ShellTimer;
+    // What each tick shows.
+    const Celebration& Victory() const { return m_victory; }
 
     // A clean full grid: the banner starts, or blinks on if it runs.
     void Start();
     // A new game: no banner, no fireworks, nothing running.
     void Stop();
 
-    // A tick of each timer.
-    void BannerTick();
-    void ShellTick();
-    void FrameTick();
+    // The cards were uncovered and repainted over the banner; a banner
+    // still blinking is back with its next frame.
+    void Uncovered();
+
+    // A tick of each timer: the banner's, the shell launches' and the
+    // fireworks' frames.
+    void Timer1Timer();
+    void ShellTimerTimer();
+    void SalutTimerTimer();
 
 signals:
     // A banner frame, the frameIndex-th from 0, is painted.
@@ -51,7 +54,12 @@ protected:
 
 private:
     QWidget* m_client;
-    Celebration& m_victory;
+    Celebration m_victory;
+    TBanner* m_banner;
+    TFireworks* m_fireworks;
+    QTimer* m_bannerTimer;
+    QTimer* m_frameTimer;
+    QTimer* m_shellTimer;
     FireworksSchedule m_schedule;
     // The banner's last frame is on the window, to be wiped when the window
     // system next has the window repainted.

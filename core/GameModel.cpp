@@ -23,7 +23,7 @@ void GameModel::clearSelection()
 PressResult GameModel::Press(CellIndex cell, MouseButton button)
 {
     PressResult result;
-    if (m_checkInProgress || button != MouseButton::Left || cell < 0 || cell >= CellCount)
+    if (button != MouseButton::Left || cell < 0 || cell >= CellCount)
         return result;
     // A hand card placed on the grid lies under its slot, out of the
     // pointer's reach; other routes to it are turned away as well, or the
@@ -61,7 +61,6 @@ PressResult GameModel::Press(CellIndex cell, MouseButton button)
     result.Target = cell;
 
     // The check: every clash on the grid, old ones included, counts.
-    m_checkInProgress = true;
     const GridCodes grid = Grid();
     result.Flashes = ScanConflicts(grid);
     m_conflictCount = static_cast<std::int32_t>(result.Flashes.size());
@@ -79,7 +78,7 @@ PressResult GameModel::Press(CellIndex cell, MouseButton button)
 
 bool GameModel::DropSelection()
 {
-    if (m_checkInProgress || m_selectedCell == -1)
+    if (m_selectedCell == -1)
         return false;
     clearSelection();
     return true;
@@ -87,7 +86,7 @@ bool GameModel::DropSelection()
 
 void GameModel::Undo()
 {
-    if (!m_undoAvailable || m_checkInProgress)
+    if (!m_undoAvailable)
         return;
     m_positions[m_lastMove.SourceCell] = HomePositions[m_lastMove.SourceCell];
     m_codes[m_lastMove.TargetCell] = m_lastMove.TargetCode;

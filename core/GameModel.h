@@ -20,7 +20,7 @@ struct LastMoveRecord {
 // What a press on a cell did, for the window to show.
 struct PressResult {
     enum Kind {
-        Ignored,  // another button, a check running, or nothing to do
+        Ignored,  // another button, or nothing to do
         Selected, // a hand card is selected now; undo is unavailable
         Held,     // a hand card pressed while one is selected: selection kept, undo unavailable
         Dropped,  // the selection was dropped
@@ -58,15 +58,10 @@ public:
     const LastMoveRecord& LastMove() const { return m_lastMove; }
     bool UndoAvailable() const { return m_undoAvailable; }
     std::int32_t ConflictCount() const { return m_conflictCount; }
-    // True from a placement until the window has shown its check.
-    bool CheckInProgress() const { return m_checkInProgress; }
-
-    // A press of a mouse button on a cell. A placement leaves the check in
-    // progress until EndCheck.
+    // A press of a mouse button on a cell.
     PressResult Press(CellIndex cell, MouseButton button);
-    void EndCheck() { m_checkInProgress = false; }
     // Puts the selected card back down, as a press on an occupied slot does;
-    // false if nothing was selected or a check is running.
+    // false if nothing was selected.
     bool DropSelection();
 
     // Takes the last placement back: no check, the count stays.
@@ -87,7 +82,6 @@ private:
     CardCode m_selectedCode = Blank;
     LastMoveRecord m_lastMove;
     bool m_undoAvailable = false;
-    bool m_checkInProgress = false;
     std::int32_t m_conflictCount = 0;
 
     void clearSelection();

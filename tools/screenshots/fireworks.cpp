@@ -14,8 +14,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     TForm1 form;
     // What a clean full grid does.
-    form.Timer1->start();
-    form.Cancel_Move->setEnabled(false);
+    form.findChild<QTimer*>(QStringLiteral("Timer1"))->start();
+    form.findChild<QAction*>(QStringLiteral("Cancel_Move"))->setEnabled(false);
     form.show();
     return QApplication::exec();
 }
