@@ -13,14 +13,12 @@
 #include "platform/WindowFrame.h"
 #include "resources/QtPalette.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
 #include <QWindow>
 #include <memory>
-
 
 namespace
 {
@@ -165,6 +163,8 @@ TAboutForm::TAboutForm(std::int32_t& titleColour, QWidget* owner)
     Timer1->setInterval(timing::TitleInterval);
     connect(Timer1, &QTimer::timeout, this, &TAboutForm::Timer1Timer);
     Timer1->start();
+    // However it is closed: its close box, Escape, or its owner's going.
+    connect(this, &QDialog::finished, this, &TAboutForm::FormClose);
 
     // The version is read anew for every dialog, from the running program's
     // file through the system's link to it: an upgrade that replaces or
@@ -199,12 +199,6 @@ void TAboutForm::Panel1MouseMove()
 {
     setTextColour(AuthorLabel, palette::Yellow);
     AuthorLabel->setToolTip(CreditHint);
-}
-
-void TAboutForm::closeEvent(QCloseEvent* event)
-{
-    FormClose();
-    QDialog::closeEvent(event);
 }
 
 bool TAboutForm::eventFilter(QObject* watched, QEvent* event)

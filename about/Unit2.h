@@ -43,7 +43,6 @@ public:
     void Panel1MouseMove();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

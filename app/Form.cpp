@@ -67,12 +67,11 @@ void TForm::showEvent(QShowEvent* event)
     if (m_shownOnce)
         return;
     m_shownOnce = true;
-    if (CentreOnDesktop) {
-        if (QScreen* screen = this->screen()) {
-            m_frame->Expect();
-            QRect outer = geometry().marginsAdded(m_frame->Margins());
-            outer.moveCenter(screen->availableGeometry().center());
-            m_frame->MoveTo(outer.topLeft());
-        }
+    // Centred on the desktop the first time it is shown.
+    if (QScreen* screen = this->screen()) {
+        m_frame->Expect();
+        QRect outer = geometry().marginsAdded(m_frame->Margins());
+        outer.moveCenter(screen->availableGeometry().center());
+        m_frame->MoveTo(outer.topLeft());
     }
 }

@@ -25,8 +25,6 @@ public:
     void SetClientSize(int width, int height);
     // The height inside the frame: the menu bar and the client area.
     int InnerHeight() const;
-    // Centre on the desktop the first time the window is shown.
-    bool CentreOnDesktop = true;
 
     // Paints the client area before returning.
     void RepaintNow();

@@ -38,8 +38,7 @@ protected:
         case Qt::Key_Shift:
         case Qt::Key_Control:
             return false;
-        default:
-        {
+        default: {
             // Back to the cell that had the keyboard, or the target itself.
             QWidget* to = m_target->focusWidget() ? m_target->focusWidget() : m_target;
             to->setFocus(Qt::OtherFocusReason);

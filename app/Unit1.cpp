@@ -81,10 +81,12 @@ void TForm1::BuildMenus()
     Cancel_Move->setEnabled(false);
     // Tests and assistive tools find each part by the name it has here.
     const std::pair<QObject*, const char*> named[] = {
-        {Game, "Game"},   {New_game, "New_game"}, {N3, "N3"},
-        {Cancel_Move, "Cancel_Move"}, {Prompt, "Prompt"}, {N2, "N2"},
-        {Exit, "Exit"},   {Help, "Help"},         {Rules, "Rules"},
-        {N4, "N4"},       {Authors, "Authors"}};
+        {Game, "Game"},      {New_game, "New_game"},
+        {N3, "N3"},          {Cancel_Move, "Cancel_Move"},
+        {Prompt, "Prompt"},  {N2, "N2"},
+        {Exit, "Exit"},      {Help, "Help"},
+        {Rules, "Rules"},    {N4, "N4"},
+        {Authors, "Authors"}};
     for (const auto& [part, name] : named)
         part->setObjectName(QLatin1String(name));
     // A command runs only while its menu is available too: clicks and
@@ -156,8 +158,7 @@ void TForm1::RulesClick()
 {
     Image1->Cover(Client());
     Game->menuAction()->setEnabled(false);
-    Board->Say(QString::fromUtf8(RulesName) + QStringLiteral(". ") +
-               QString::fromUtf8(RulesText));
+    Board->Say(QString::fromUtf8(RulesName) + QStringLiteral(". ") + QString::fromUtf8(RulesText));
 }
 
 void TForm1::Image1Click()

@@ -39,23 +39,24 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override { return Board->focusNextPrevChild(next); }
 
 private:
-    QMenuBar* MainMenu1;   // the menu bar
-    QMenu* Game;           // the Game menu
-    QAction* New_game;     // F2: a fresh deal
-    QAction* Cancel_Move;  // Delete: undo
-    QAction* Prompt;       // the hinted deal
-    QAction* Exit;         // F10: quit
-    QMenu* Help;           // the Help menu
-    QAction* Rules;        // shows the rules picture
-    QAction* Authors;      // the About dialog
-    QAction* N2;           // separator before Exit
-    QAction* N3;           // separator after New_game
-    QAction* N4;           // separator before Authors
-    QWidget* Panel1;       // holds the rules picture until first shown; never shown itself
-    TRulesPicture* Image1; // the rules picture, over the whole client area when shown
-    TBoard* Board;         // the hand and the grid
+    QMenuBar* MainMenu1;           // the menu bar
+    QMenu* Game;                   // the Game menu
+    QAction* New_game;             // F2: a fresh deal
+    QAction* Cancel_Move;          // Delete: undo
+    QAction* Prompt;               // the hinted deal
+    QAction* Exit;                 // F10: quit
+    QMenu* Help;                   // the Help menu
+    QAction* Rules;                // shows the rules picture
+    QAction* Authors;              // the About dialog
+    QAction* N2;                   // separator before Exit
+    QAction* N3;                   // separator after New_game
+    QAction* N4;                   // separator before Authors
+    QWidget* Panel1;               // holds the rules picture until first shown; never shown itself
+    TRulesPicture* Image1;         // the rules picture, over the whole client area when shown
+    TBoard* Board;                 // the hand and the grid
     TCelebrationRunner* Celebrate; // the banner and the fireworks
     std::int32_t m_aboutTitleColour;
 

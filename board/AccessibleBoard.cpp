@@ -3,12 +3,30 @@
 
 #include "board/Card.h"
 #include "board/RulesPicture.h"
+#include "platform/Accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 
 namespace
 {
+
+// What a click on widget does, done once control is back in the event loop,
+// so that a message box it opens does not run inside the request; and only
+// what a click could do: nothing while a modal dialog is up, when asked or
+// by the time it is done.
+template <class Click> void clickLater(QWidget* widget, Click click)
+{
+    if (!ReachableByClick(widget))
+        return;
+    QMetaObject::invokeMethod(
+        widget,
+        [widget, click] {
+            if (ReachableByClick(widget))
+                click();
+        },
+        Qt::QueuedConnection);
+}
 
 // A cell: a button named by what it shows, selectable while it holds a hand
 // card, hidden while it shows nothing; its one action is a left press.
@@ -42,7 +60,7 @@ public:
     void doAction(const QString& name) override
     {
         if (name == pressAction())
-            card()->PressLater();
+            clickLater(card(), [card = card()] { emit card->pressed(card->Cell, Qt::LeftButton); });
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
@@ -63,8 +81,10 @@ public:
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& name) override
     {
-        if (name == pressAction())
-            static_cast<TRulesPicture*>(widget())->ClickLater();
+        if (name == pressAction()) {
+            auto* picture = static_cast<TRulesPicture*>(widget());
+            clickLater(picture, [picture] { emit picture->clicked(); });
+        }
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };

@@ -49,6 +49,10 @@ public:
     // if the key is not one of them.
     bool PlayKey(const QKeyEvent& event);
 
+    // Tab and Shift+Tab move through the board, never out of it, wherever
+    // in the window they were pressed.
+    bool focusNextPrevChild(bool next) override;
+
     // Shows the game in every cell; the cells are blank until then.
     void ShowGame();
 
@@ -83,8 +87,6 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    // Tab and Shift+Tab move through the board, never out of it.
-    bool focusNextPrevChild(bool next) override;
 
 private:
     GameModel m_model;

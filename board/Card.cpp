@@ -88,21 +88,6 @@ void TCard::mouseMoveEvent(QMouseEvent*)
     emit hovered(Cell);
 }
 
-void TCard::PressLater()
-{
-    // Only what a click could do: nothing while a modal dialog is up, when
-    // asked or by the time the press is played.
-    if (!ReachableByClick(this))
-        return;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (ReachableByClick(this))
-                emit pressed(Cell, Qt::LeftButton);
-        },
-        Qt::QueuedConnection);
-}
-
 void TCard::MoveTo(int left, int top)
 {
     move(left, top);

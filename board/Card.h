@@ -52,9 +52,6 @@ public:
     bool ShowsNothing() const;
     // A hand cell showing its card can be picked up.
     bool Selectable() const;
-    // A left press, made once control is back in the event loop, so that a
-    // message box the press opens does not run inside the request.
-    void PressLater();
 
 signals:
     void pressed(CellIndex cell, Qt::MouseButton button);

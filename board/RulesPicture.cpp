@@ -21,6 +21,9 @@ TRulesPicture::TRulesPicture(QWidget* parent) : QWidget(parent)
     hide();
     setAccessibleName(QString::fromUtf8(RulesName));
     setAccessibleDescription(QString::fromUtf8(RulesText));
+    // Drawn again for a screen of another ratio, once they were shown.
+    connect(new TScreenRatio(this, DeviceRatio(this)), &TScreenRatio::changed, this,
+            &TRulesPicture::Redraw);
 }
 
 static QImage rules(qreal ratio)
@@ -90,20 +93,6 @@ void TRulesPicture::mouseReleaseEvent(QMouseEvent* event)
     m_pressedInside = false;
     if (rect().contains(event->position().toPoint()))
         emit clicked();
-}
-
-void TRulesPicture::ClickLater()
-{
-    // Only what a click could do: nothing while a modal dialog is up.
-    if (!ReachableByClick(this))
-        return;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (ReachableByClick(this))
-                emit clicked();
-        },
-        Qt::QueuedConnection);
 }
 
 void TRulesPicture::showEvent(QShowEvent* event)

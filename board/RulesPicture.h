@@ -24,8 +24,6 @@ public:
 
     const QImage& Picture() const { return m_picture; }
     void SetPicture(const QImage& picture);
-    // A click, made once control is back in the event loop.
-    void ClickLater();
 
 signals:
     void clicked();

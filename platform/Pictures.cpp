@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Pictures.h"
 
+#include "resources/Embedded.h"
+
 #include "resources/Drawn.h"
 
 #include <cstdint>

@@ -3,8 +3,6 @@
 
 #include <QImage>
 #include <QString>
-#include <cstddef>
-#include <span>
 
 // Reads a picture, choosing its drawing of twice the resolution (the same
 // path with "@2x" before the extension) on a screen that needs it, so that
@@ -28,12 +26,3 @@ QImage LoadPicturePixels(const QString& path, qreal screenRatio, qreal& ratio);
 // Whether the image's pixels are a built-in picture's, which live as long as
 // the program.
 bool IsBuiltIn(const QImage& image);
-
-// A picture built in as pixels: a header of four 32-bit words (width,
-// height, bytes per line, QImage format), then the rows.
-struct EmbeddedPicture {
-    const char* Name; // the PNG's name under :/art/
-    const unsigned char* Begin;
-    const unsigned char* End;
-};
-std::span<const EmbeddedPicture> EmbeddedPictures();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/WindowFrame.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -161,8 +162,12 @@ void TWindowFrame::Expect()
 {
     if (m_window->testAttribute(Qt::WA_Mapped))
         return;
-    // Making the native window asks for its frame.
+    // Making the native window asks for its frame. A window with an owner
+    // asked for its id would make every other child of the owner native too.
+    const bool siblings = QCoreApplication::testAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     m_window->winId();
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, siblings);
     request();
     if (m_asked != Asked::Pending)
         return;

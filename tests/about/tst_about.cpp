@@ -149,7 +149,6 @@ private:
     std::unique_ptr<TAboutForm> newDialog()
     {
         auto dialog = std::make_unique<TAboutForm>(titleColour);
-        AboutForm = dialog.get();
         return dialog;
     }
 };
@@ -292,9 +291,6 @@ void TestAbout::dialogWindow()
              QStringLiteral("mail to: pasyans@example.org"));
     QCOMPARE(dialog->AuthorLabel->toolTip(), QString());
     QCOMPARE(dialog->QuarnLabel->text(), QStringLiteral("Пасьянс "));
-    QCOMPARE(AboutForm, dialog.get());
-    dialog.reset();
-    QCOMPARE(AboutForm, nullptr);
 }
 
 void TestAbout::controls_data()

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "Parts.h"
 #include "Pixels.h"
 #include "XDisplay.h"
 #include "about/Title.h"
@@ -138,16 +139,16 @@ void TestAboutX::cleanupTestCase()
 void TestAboutX::withDialog(const std::function<void()>& open,
                             const std::function<void(TAboutForm*)>& body)
 {
-    TAboutForm* before = AboutForm;
+    TAboutForm* before = AboutDialog();
     bool ran = false;
     QTimer poll;
     poll.setInterval(2);
     connect(&poll, &QTimer::timeout, this, [&] {
-        if (ran || !AboutForm || AboutForm == before || !AboutForm->isVisible())
+        if (ran || !AboutDialog() || AboutDialog() == before || !AboutDialog()->isVisible())
             return;
         ran = true;
         poll.stop();
-        TAboutForm* dialog = AboutForm;
+        TAboutForm* dialog = AboutDialog();
         body(dialog);
         dialog->close();
     });
@@ -156,18 +157,18 @@ void TestAboutX::withDialog(const std::function<void()>& open,
     poll.stop();
     QVERIFY2(ran, "the dialog did not open");
     // Closed, the dialog is gone.
-    QVERIFY(!AboutForm);
+    QVERIFY(!AboutDialog());
 }
 
 void TestAboutX::openFromMenu()
 {
     QMenuBar* bar = m_form->menuBar();
-    QAction* help = m_form->Help->menuAction();
+    QAction* help = Part<QMenu>("Help")->menuAction();
     const QRect helpAt = bar->actionGeometry(help);
     xdisplay::Click(bar->mapToGlobal(helpAt.center()));
     QMenu* menu = help->menu();
     QVERIFY(xdisplay::WaitFor([menu] { return menu->isVisible(); }));
-    const QRect aboutAt = menu->actionGeometry(m_form->Authors);
+    const QRect aboutAt = menu->actionGeometry(Part<QAction>("Authors"));
     xdisplay::Click(menu->mapToGlobal(aboutAt.center()));
 }
 
@@ -199,7 +200,7 @@ void TestAboutX::opensCentred()
         moveMainWindow(to);
     const QRect main = xdisplay::WindowRect(m_form->winId());
     QRect opened;
-    withDialog([&] { byMenu ? openFromMenu() : m_form->Authors->trigger(); },
+    withDialog([&] { byMenu ? openFromMenu() : Part<QAction>("Authors")->trigger(); },
                [&](TAboutForm*) {
                    xdisplay::WaitFor([&] { return !(opened = mappedDialog()).isEmpty(); });
                });
@@ -229,10 +230,10 @@ void TestAboutX::titleAndVersion()
 {
     moveMainWindow(QPoint(300, 200));
     for (int opening = 1; opening <= 2; ++opening) {
-        const std::int32_t base = m_form->AboutTitleColour;
+        const std::int32_t base = m_form->AboutTitleColour();
         withDialog([&] { openFromMenu(); },
                    [&](TAboutForm* dialog) {
-                       QVERIFY2(m_form->AboutTitleColour == base,
+                       QVERIFY2(m_form->AboutTitleColour() == base,
                                 "a frame came before the dialog was on screen");
                        stopAfterNextFrame(dialog);
                        const QRect title = onScreen(dialog->PaintBox1);
@@ -243,12 +244,12 @@ void TestAboutX::titleAndVersion()
                                   palette::Olive.Argb();
                        }));
                        const QImage before = xdisplay::Grab(title);
-                       if (m_form->AboutTitleColour == base)
+                       if (m_form->AboutTitleColour() == base)
                            QVERIFY2(plain(before, palette::Green),
                                     "the title was drawn before its first frame");
 
                        QVERIFY(xdisplay::WaitFor(
-                           [&] { return m_form->AboutTitleColour == RotateLeft(base); }));
+                           [&] { return m_form->AboutTitleColour() == RotateLeft(base); }));
                        xdisplay::Drawn();
                        const QImage frame = xdisplay::Grab(title);
                        const QString mismatch = frameMismatch(frame, base);
@@ -273,11 +274,11 @@ void TestAboutX::titleAndVersion()
 void TestAboutX::uncoveredTitleIsPlainGreen()
 {
     moveMainWindow(QPoint(300, 200));
-    withDialog([&] { m_form->Authors->trigger(); },
+    withDialog([&] { Part<QAction>("Authors")->trigger(); },
                [&](TAboutForm* dialog) {
                    stopAfterNextFrame(dialog);
-                   const std::int32_t base = m_form->AboutTitleColour;
-                   QVERIFY(xdisplay::WaitFor([&] { return m_form->AboutTitleColour != base; }));
+                   const std::int32_t base = m_form->AboutTitleColour();
+                   QVERIFY(xdisplay::WaitFor([&] { return m_form->AboutTitleColour() != base; }));
                    const QRect title = onScreen(dialog->PaintBox1);
                    QVERIFY(xdisplay::WaitFor(
                        [&] { return !plain(xdisplay::Grab(title), palette::Green); }));
@@ -313,7 +314,7 @@ void TestAboutX::creditHint()
     xdisplay::MoveTo(label);
     const QString hint = QStringLiteral("mail to: pasyans@example.org");
 
-    withDialog([&] { m_form->Authors->trigger(); },
+    withDialog([&] { Part<QAction>("Authors")->trigger(); },
                [&](TAboutForm* dialog) {
                    QLabel* credit = dialog->AuthorLabel;
                    const QColor maroon = colourOf(palette::Maroon);

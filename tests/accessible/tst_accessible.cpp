@@ -44,11 +44,11 @@ QAccessibleInterface* menuCommand(QAction* item)
 // Asks for a cell's one action, then lets the event loop carry it out.
 void actOn(CellIndex cell)
 {
-    QAccessibleActionInterface* action = accessible(Form1->Board[cell])->actionInterface();
+    QAccessibleActionInterface* action = accessible(Cell(cell))->actionInterface();
     action->doAction(QAccessibleActionInterface::pressAction());
     QCoreApplication::sendPostedEvents();
     // A placement's check runs on until its flashes are over.
-    QTRY_VERIFY(!Form1->Model.CheckInProgress());
+    QTRY_VERIFY(GameBoard()->Accepting());
 }
 
 // The board as the model holds it and as it reads.
@@ -61,16 +61,16 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
-Snapshot snapshot(const TForm1& form)
+Snapshot snapshot()
 {
     Snapshot s;
     for (CellIndex i = 0; i < CellCount; ++i) {
-        s.codes[i] = form.Model.Code(i);
-        s.positions[i] = form.Model.Position(i);
-        s.names << nameOf(form.Board[i]);
+        s.codes[i] = Model().Code(i);
+        s.positions[i] = Model().Position(i);
+        s.names << nameOf(Cell(i));
     }
-    s.selected = form.Model.SelectedCell();
-    s.undo = form.Model.UndoAvailable();
+    s.selected = Model().SelectedCell();
+    s.undo = Model().UndoAvailable();
     return s;
 }
 
@@ -151,14 +151,14 @@ private slots:
         QFETCH(int, cell);
         QFETCH(QString, name);
         GameFixture game;
-        QCOMPARE(nameOf(game.form->Board[cell]), name);
+        QCOMPARE(nameOf(Cell(cell)), name);
     }
 
     void everyCellIsAButtonWithOnePress()
     {
         GameFixture game;
         QSet<QString> names;
-        for (TCard* card : game.form->Board) {
+        for (TCard* card : Cells()) {
             QAccessibleInterface* cell = accessible(card);
             QCOMPARE(cell->role(), QAccessible::Button);
             QVERIFY(!cell->state().invisible);
@@ -208,18 +208,18 @@ private slots:
             GameFixture game;
             for (int cell : cells)
                 actOn(cell);
-            byActions = snapshot(*game.form);
-            QCOMPARE(game.form->Model.SelectedCell(), selected);
+            byActions = snapshot();
+            QCOMPARE(Model().SelectedCell(), selected);
             const QStringList read{byActions.names[0], byActions.names[1], byActions.names[16]};
             QCOMPARE(read, names);
-            QCOMPARE(bool(accessible(game.form->Board[0])->state().invisible), firstHidden);
-            for (TCard* card : game.form->Board)
+            QCOMPARE(bool(accessible(Cell(0))->state().invisible), firstHidden);
+            for (TCard* card : Cells())
                 QCOMPARE(bool(accessible(card)->state().selected), card->Cell == selected);
         }
         GameFixture game;
         for (int cell : cells)
-            QTest::mousePress(game.form->Board[cell], Qt::LeftButton, {}, QPoint(10, 40));
-        QVERIFY(snapshot(*game.form) == byActions);
+            QTest::mousePress(Cell(cell), Qt::LeftButton, {}, QPoint(10, 40));
+        QVERIFY(snapshot() == byActions);
     }
 
     void actionWaitsForTheEventLoop()
@@ -227,12 +227,10 @@ private slots:
         // A press may open a modal message box; run inside the request, it
         // would keep a screen reader waiting for the answer.
         GameFixture game;
-        accessible(game.form->Board[0])
-            ->actionInterface()
-            ->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(game.form->Model.SelectedCell(), -1);
+        accessible(Cell(0))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(Model().SelectedCell(), -1);
         QCoreApplication::sendPostedEvents();
-        QCOMPARE(game.form->Model.SelectedCell(), 0);
+        QCOMPARE(Model().SelectedCell(), 0);
     }
 
     void undoPutsTheCardBackInTheHand()
@@ -240,37 +238,37 @@ private slots:
         GameFixture game;
         actOn(0);
         actOn(16);
-        game.form->Cancel_MoveClick();
-        QAccessibleInterface* first = accessible(game.form->Board[0]);
+        Part<QAction>("Cancel_Move")->trigger();
+        QAccessibleInterface* first = accessible(Cell(0));
         QVERIFY(!first->state().invisible);
         QVERIFY(!first->state().selected);
         QCOMPARE(first->text(QAccessible::Name), QString("Туз треф"));
-        QCOMPARE(nameOf(game.form->Board[16]), QString("Пустое место, ряд 1, столбец 1"));
+        QCOMPARE(nameOf(Cell(16)), QString("Пустое место, ряд 1, столбец 1"));
     }
 
     void newGameForgetsTheSelection()
     {
         GameFixture game;
         actOn(5);
-        QVERIFY(accessible(game.form->Board[5])->state().selected);
-        game.form->New_gameClick();
-        QVERIFY(!accessible(game.form->Board[5])->state().selected);
-        QCOMPARE(nameOf(game.form->Board[5]), QString("Король пик"));
+        QVERIFY(accessible(Cell(5))->state().selected);
+        Part<QAction>("New_game")->trigger();
+        QVERIFY(!accessible(Cell(5))->state().selected);
+        QCOMPARE(nameOf(Cell(5)), QString("Король пик"));
     }
 
     void hintedDealLeavesBlanksUnread()
     {
         GameFixture game;
         SetRandomSource([] { return 0; }); // the first hint set
-        game.form->PromptClick();
+        Part<QAction>("Prompt")->trigger();
         SetRandomSource({});
         for (CellIndex blank : {0, 4, 14}) {
-            QCOMPARE(nameOf(game.form->Board[blank]), QString());
-            QVERIFY(accessible(game.form->Board[blank])->state().invisible);
+            QCOMPARE(nameOf(Cell(blank)), QString());
+            QVERIFY(accessible(Cell(blank))->state().invisible);
         }
-        QCOMPARE(nameOf(game.form->Board[21]), QString("Валет червей, ряд 2, столбец 2"));
-        QCOMPARE(nameOf(game.form->Board[23]), QString("Туз треф, ряд 2, столбец 4"));
-        QCOMPARE(nameOf(game.form->Board[30]), QString("Король треф, ряд 4, столбец 3"));
+        QCOMPARE(nameOf(Cell(21)), QString("Валет червей, ряд 2, столбец 2"));
+        QCOMPARE(nameOf(Cell(23)), QString("Туз треф, ряд 2, столбец 4"));
+        QCOMPARE(nameOf(Cell(30)), QString("Король треф, ряд 4, столбец 3"));
     }
 
     void menuCommandsAreNamedByTheirCaptions_data()
@@ -310,11 +308,11 @@ private slots:
         QFETCH(QString, accelerator);
         QFETCH(bool, enabled);
         GameFixture game;
-        const QMap<QString, QAction*> items{{"New_game", game.form->New_game},
-                                            {"Cancel_Move", game.form->Cancel_Move},
-                                            {"Exit", game.form->Exit},
-                                            {"Prompt", game.form->Prompt},
-                                            {"Rules", game.form->Rules}};
+        const QMap<QString, QAction*> items{{"New_game", Part<QAction>("New_game")},
+                                            {"Cancel_Move", Part<QAction>("Cancel_Move")},
+                                            {"Exit", Part<QAction>("Exit")},
+                                            {"Prompt", Part<QAction>("Prompt")},
+                                            {"Rules", Part<QAction>("Rules")}};
         QAccessibleInterface* command = menuCommand(items[item]);
         QVERIFY(command);
         QCOMPARE(command->role(), QAccessible::MenuItem);
@@ -333,26 +331,26 @@ private slots:
     void menuCommandRunsTheCommand()
     {
         GameFixture game;
-        game.form->CardMouseDown(3, Qt::LeftButton);
-        QCOMPARE(game.form->Model.SelectedCell(), 3);
-        menuCommand(game.form->New_game)
+        GameBoard()->CardMouseDown(3, Qt::LeftButton);
+        QCOMPARE(Model().SelectedCell(), 3);
+        menuCommand(Part<QAction>("New_game"))
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(game.form->Model.SelectedCell(), -1);
+        QCOMPARE(Model().SelectedCell(), -1);
         // Unavailable, it does nothing.
-        game.form->CardMouseDown(3, Qt::LeftButton);
-        game.form->CardMouseDown(16, Qt::LeftButton);
-        game.form->Game->menuAction()->setEnabled(false);
-        menuCommand(game.form->Cancel_Move)
+        GameBoard()->CardMouseDown(3, Qt::LeftButton);
+        GameBoard()->CardMouseDown(16, Qt::LeftButton);
+        Part<QMenu>("Game")->menuAction()->setEnabled(false);
+        menuCommand(Part<QAction>("Cancel_Move"))
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(game.form->Model.Code(16), game.form->Model.Code(3));
+        QCOMPARE(Model().Code(16), Model().Code(3));
     }
 
     void rulesPictureReadsTheRules()
     {
         GameFixture game;
-        QAccessibleInterface* rules = accessible(game.form->Image1);
+        QAccessibleInterface* rules = accessible(Part<TRulesPicture>("Image1"));
         QCOMPARE(rules->role(), QAccessible::Graphic);
         QCOMPARE(rules->text(QAccessible::Name), QString("Правила игры"));
         const QString text = rules->text(QAccessible::Description);
@@ -360,30 +358,30 @@ private slots:
                                  "отменить", "разложен"})
             QVERIFY2(text.contains(QString::fromUtf8(part)), part);
         QVERIFY(rules->state().invisible);
-        game.form->RulesClick();
+        Part<QAction>("Rules")->trigger();
         QVERIFY(!rules->state().invisible);
         // Its action is the click that puts it away.
         rules->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCoreApplication::sendPostedEvents();
-        QVERIFY(!game.form->Image1->isVisible());
-        QVERIFY(game.form->Game->menuAction()->isEnabled());
+        QVERIFY(!Part<TRulesPicture>("Image1")->isVisible());
+        QVERIFY(Part<QMenu>("Game")->menuAction()->isEnabled());
     }
 
     void bannerIsAnnounced()
     {
         GameFixture game;
-        QAccessibleInterface* banner = accessible(game.form->Banner);
+        QAccessibleInterface* banner = accessible(Part<TBanner>("Banner"));
         QCOMPARE(banner->role(), QAccessible::Notification);
         QVERIFY(banner->state().invisible);
         for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g) {
             actOn(HomeCellOf(SolutionCard(g)));
             actOn(g);
         }
-        QVERIFY(game.form->Timer1->isActive());
+        QVERIFY(Part<QTimer>("Timer1")->isActive());
         QTRY_VERIFY_WITH_TIMEOUT(!banner->state().invisible, 60000);
         QCOMPARE(banner->text(QAccessible::Name), BannerLine1);
         QCOMPARE(banner->text(QAccessible::Description), BannerLine2);
-        game.form->New_gameClick();
+        Part<QAction>("New_game")->trigger();
         QVERIFY(banner->state().invisible);
         QCOMPARE(banner->text(QAccessible::Name), QString());
     }
@@ -393,15 +391,15 @@ private slots:
         GameFixture game;
         QString window, description, emblem, title, creditHint;
         QTimer::singleShot(0, this, [&] {
-            QAccessibleInterface* dialog = accessible(AboutForm);
+            QAccessibleInterface* dialog = accessible(AboutDialog());
             window = dialog->text(QAccessible::Name);
             description = dialog->text(QAccessible::Description);
-            emblem = nameOf(AboutForm->Image1);
-            title = nameOf(AboutForm->PaintBox1);
-            creditHint = accessible(AboutForm->AuthorLabel)->text(QAccessible::Description);
-            AboutForm->close();
+            emblem = nameOf(AboutDialog()->Image1);
+            title = nameOf(AboutDialog()->PaintBox1);
+            creditHint = accessible(AboutDialog()->AuthorLabel)->text(QAccessible::Description);
+            AboutDialog()->close();
         });
-        game.form->Authors->trigger();
+        Part<QAction>("Authors")->trigger();
         QCOMPARE(window, QString("О пасьянсе"));
         QVERIFY(!description.isEmpty());
         QCOMPARE(emblem, QString("Эмблема пасьянса"));
@@ -447,26 +445,26 @@ private slots:
         QFETCH(QString, said);
         GameFixture game;
         MessageBoxAccepter boxes;
-        QAccessibleInterface* announcer = accessible(game.form->Announcer);
+        QAccessibleInterface* announcer = accessible(Part<TAnnouncer>("Announcer"));
         QCOMPARE(announcer->role(), QAccessible::Notification);
         QVERIFY(announcer->state().invisible);
         SetRandomSource([] { return 0; }); // the first hint set
         for (int press : presses) {
             if (press == -1)
-                game.form->Cancel_MoveClick();
+                Part<QAction>("Cancel_Move")->trigger();
             else if (press == -2)
-                game.form->New_gameClick();
+                Part<QAction>("New_game")->trigger();
             else if (press == -3)
-                game.form->PromptClick();
+                Part<QAction>("Prompt")->trigger();
             else if (press == -4)
-                game.form->RulesClick();
+                Part<QAction>("Rules")->trigger();
             else
                 actOn(press);
         }
         SetRandomSource({});
         QCOMPARE(announcer->text(QAccessible::Name), said);
         QVERIFY(!announcer->state().invisible);
-        QVERIFY(game.form->Announcer->size().isEmpty());
+        QVERIFY(Part<TAnnouncer>("Announcer")->size().isEmpty());
     }
 
 private:

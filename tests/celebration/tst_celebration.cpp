@@ -121,7 +121,7 @@ class TestCelebration : public QObject
     QRect helpOnTheBar()
     {
         QMenuBar* bar = form().menuBar();
-        const QRect r = bar->actionGeometry(form().Help->menuAction());
+        const QRect r = bar->actionGeometry(Part<QMenu>("Help")->menuAction());
         return QRect(bar->mapToGlobal(r.topLeft()), r.size());
     }
 
@@ -136,7 +136,7 @@ class TestCelebration : public QObject
         sinceWin.start();
         Press(Left);
         Release(Left);
-        QVERIFY(form().Timer1->isActive());
+        QVERIFY(Part<QTimer>("Timer1")->isActive());
     }
 
     void choose(QMenu* menu, QAction* item) { QVERIFY(ChooseMenuItem(form(), menu, item)); }
@@ -152,7 +152,7 @@ class TestCelebration : public QObject
     {
         QVERIFY(WaitFor([this] { return shotsTaken(BannerFrames); }));
         // The banner's timer is off after its last frame: no other comes.
-        QVERIFY(!form().Timer1->isActive());
+        QVERIFY(!Part<QTimer>("Timer1")->isActive());
         QCOMPARE(ticks.size(), BannerFrames);
         for (int i = 0; i < BannerFrames; ++i) {
             const Tick& t = ticks[i];
@@ -169,7 +169,7 @@ class TestCelebration : public QObject
             QCOMPARE(countColour(t.shot, BannerOverHand, other), 0);
             QCOMPARE(t.shot.copy(BannerStrip), withBanner(under, colour).copy(BannerStrip));
         }
-        QCOMPARE(form().Timer1->interval(), BannerInterval);
+        QCOMPARE(Part<QTimer>("Timer1")->interval(), BannerInterval);
         // The system the fireworks start from is empty, and the next win
         // blinks from the first frame again.
         QCOMPARE(ticks.last().particles, std::size_t(0));
@@ -269,15 +269,15 @@ private slots:
         game->RestPointer();
         startShot = shotClient();
         ticks.clear();
-        connect(form().Celebrate, &TCelebrationRunner::bannerFrameShown, this,
+        connect(Celebrations(), &TCelebrationRunner::bannerFrameShown, this,
                 [this](std::int32_t frameIndex) {
                     Tick t;
                     t.counterBefore = frameIndex;
                     t.at = sinceWin.elapsed();
-                    t.counterAfter = Form1->Victory.BlinkCounter();
-                    t.handedOver = !form().Timer1->isActive();
-                    t.particles = form().Victory.Particles().Sparks.size() +
-                                  form().Victory.Particles().Shells.size();
+                    t.counterAfter = Celebrations()->Victory().BlinkCounter();
+                    t.handedOver = !Part<QTimer>("Timer1")->isActive();
+                    t.particles = Celebrations()->Victory().Particles().Sparks.size() +
+                                  Celebrations()->Victory().Particles().Shells.size();
                     t.shot = shotClient();
                     ticks << t;
                 });
@@ -285,7 +285,7 @@ private slots:
         fireworksToWatch = 0;
         fireworksDue = 0;
         lastFireworks.reset();
-        connect(form().Celebrate, &TCelebrationRunner::frameDue, this, [this] {
+        connect(Celebrations(), &TCelebrationRunner::frameDue, this, [this] {
             ++fireworksDue;
             // The previous frame has been on the screen for a whole interval.
             if (fireworksToWatch > 0 && lastFireworks) {
@@ -294,8 +294,9 @@ private slots:
                 fireworks << *lastFireworks;
                 --fireworksToWatch;
             }
-            lastFireworks = FireworksFrame{
-                form().Victory.Particles().Sparks, form().Victory.Particles().Shells, {}};
+            lastFireworks = FireworksFrame{Celebrations()->Victory().Particles().Sparks,
+                                           Celebrations()->Victory().Particles().Shells,
+                                           {}};
         });
     }
     void cleanup() { game.reset(); }
@@ -304,7 +305,7 @@ private slots:
     {
         const QImage helpAvailable = Grab(helpOnTheBar());
         for (int round = 0; round < 2; ++round) {
-            QCOMPARE(Form1->Victory.BlinkCounter(), 0);
+            QCOMPARE(Celebrations()->Victory().BlinkCounter(), 0);
             ticks.clear();
             win();
             if (QTest::currentTestFailed())
@@ -318,23 +319,25 @@ private slots:
             checkBanner(won);
             if (QTest::currentTestFailed())
                 return;
-            QVERIFY(!form().Help->menuAction()->isEnabled());
+            QVERIFY(!Part<QMenu>("Help")->menuAction()->isEnabled());
             // The bar shows it greyed once it has been repainted.
             QVERIFY(WaitFor([&] { return Grab(helpOnTheBar()) != helpAvailable; }));
-            QVERIFY(form().PaintBox1->isVisible());
+            QVERIFY(Part<TFireworks>("PaintBox1")->isVisible());
             checkFireworks();
             if (QTest::currentTestFailed())
                 return;
-            QVERIFY(form().SalutTimer->isActive() && form().ShellTimer->isActive());
+            QVERIFY(Part<QTimer>("SalutTimer")->isActive() &&
+                    Part<QTimer>("ShellTimer")->isActive());
             // The last frame stays above the fireworks.
             QCOMPARE(shotClient().copy(BannerStrip), withBanner(won, Yellow).copy(BannerStrip));
 
             Key(XK_F2);
-            QVERIFY(!form().PaintBox1->isVisible());
-            QVERIFY(!form().SalutTimer->isActive() && !form().ShellTimer->isActive());
-            QVERIFY(form().Victory.Particles().Sparks.empty() &&
-                    form().Victory.Particles().Shells.empty());
-            QVERIFY(form().Help->menuAction()->isEnabled());
+            QVERIFY(!Part<TFireworks>("PaintBox1")->isVisible());
+            QVERIFY(!Part<QTimer>("SalutTimer")->isActive() &&
+                    !Part<QTimer>("ShellTimer")->isActive());
+            QVERIFY(Celebrations()->Victory().Particles().Sparks.empty() &&
+                    Celebrations()->Victory().Particles().Shells.empty());
+            QVERIFY(Part<QMenu>("Help")->menuAction()->isEnabled());
             QCOMPARE(shotClient(), startShot);
             QCOMPARE(Grab(helpOnTheBar()), helpAvailable);
         }
@@ -349,7 +352,8 @@ private slots:
         const QImage lastFrame = withBanner(won, Yellow).copy(BannerStrip);
         QVERIFY(WaitFor(
             [&] {
-                return form().SalutTimer->isActive() && shotClient().copy(BannerStrip) == lastFrame;
+                return Part<QTimer>("SalutTimer")->isActive() &&
+                       shotClient().copy(BannerStrip) == lastFrame;
             },
             6000));
         {
@@ -371,14 +375,14 @@ private slots:
         QVERIFY(WaitFor([this] { return shotsTaken(3); }));
         Key(XK_F2);
         const qsizetype frames = ticks.size();
-        QVERIFY(!form().Timer1->isActive());
-        QCOMPARE(Form1->Victory.BlinkCounter(), 0);
+        QVERIFY(!Part<QTimer>("Timer1")->isActive());
+        QCOMPARE(Celebrations()->Victory().BlinkCounter(), 0);
         QCOMPARE(ticks.size(), frames);
-        QVERIFY(!form().ShellTimer->isActive() && !form().SalutTimer->isActive());
-        QVERIFY(!form().PaintBox1->isVisible());
-        QVERIFY(form().Victory.Particles().Sparks.empty() &&
-                form().Victory.Particles().Shells.empty());
-        QVERIFY(form().Help->menuAction()->isEnabled());
+        QVERIFY(!Part<QTimer>("ShellTimer")->isActive() && !Part<QTimer>("SalutTimer")->isActive());
+        QVERIFY(!Part<TFireworks>("PaintBox1")->isVisible());
+        QVERIFY(Celebrations()->Victory().Particles().Sparks.empty() &&
+                Celebrations()->Victory().Particles().Shells.empty());
+        QVERIFY(Part<QMenu>("Help")->menuAction()->isEnabled());
         QCOMPARE(shotClient(), startShot);
     }
 
@@ -386,14 +390,16 @@ private slots:
     {
         win();
         QVERIFY(WaitFor([this] { return shotsTaken(2); }));
-        choose(form().Help, form().Rules);
-        QVERIFY(form().Image1->isVisible());
+        choose(Part<QMenu>("Help"), Part<QAction>("Rules"));
+        QVERIFY(Part<TRulesPicture>("Image1")->isVisible());
         const qsizetype next = ticks.size();
         QVERIFY(next < BannerFrames - 1);
         QVERIFY(WaitFor([&] { return shotsTaken(int(next) + 1); }));
         const Tick& t = ticks[next];
-        const QImage rules =
-            form().Image1->Picture().convertToFormat(QImage::Format_RGB32).copy(0, 0, 602, 459);
+        const QImage rules = Part<TRulesPicture>("Image1")
+                                 ->Picture()
+                                 .convertToFormat(QImage::Format_RGB32)
+                                 .copy(0, 0, 602, 459);
         const QRgb colour = (t.counterBefore % 2 == 0) ? Yellow : Red;
         QCOMPARE(t.shot, withBanner(rules, colour));
     }
@@ -408,15 +414,16 @@ private slots:
     {
         QFETCH(bool, closeBox);
         // The banner as a win starts it, sped up to its hand-over.
-        form().Timer1->setInterval(10);
-        form().Timer1->start();
+        Part<QTimer>("Timer1")->setInterval(10);
+        Part<QTimer>("Timer1")->start();
         QVERIFY(WaitFor([this] {
-            return form().SalutTimer->isActive() && !form().Victory.Particles().Sparks.empty();
+            return Part<QTimer>("SalutTimer")->isActive() &&
+                   !Celebrations()->Victory().Particles().Sparks.empty();
         }));
         // Some frames of fireworks on.
         const int due = fireworksDue;
         QVERIFY(WaitFor([&] { return fireworksDue >= due + 10; }));
-        QVERIFY(form().SalutTimer->isActive() && form().ShellTimer->isActive());
+        QVERIFY(Part<QTimer>("SalutTimer")->isActive() && Part<QTimer>("ShellTimer")->isActive());
         if (closeBox) {
             // As the program runs: the loop ends when the window closes, and
             // the window goes after it.
@@ -434,7 +441,7 @@ private slots:
             QVERIFY(!stuck);
             QVERIFY(!form().isVisible());
         }
-        QPointer<TFireworks> paintBox = form().PaintBox1;
+        QPointer<TFireworks> paintBox = Part<TFireworks>("PaintBox1");
         game->form.reset();
         QVERIFY(paintBox.isNull());
         // Whatever the timers had queued finds nothing to draw on: the

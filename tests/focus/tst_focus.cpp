@@ -64,12 +64,10 @@ class TestFocus : public QObject
     bool place(CellIndex hand, CellIndex grid)
     {
         Click(game->CellPoint(hand));
-        if (!WaitFor([&] { return form().Model.SelectedCell() == hand; }))
+        if (!WaitFor([&] { return Model().SelectedCell() == hand; }))
             return false;
         Click(game->CellPoint(grid));
-        return WaitFor([&] {
-            return form().Model.Code(grid) != EmptySlot && !form().Model.CheckInProgress();
-        });
+        return WaitFor([&] { return Model().Code(grid) != EmptySlot && GameBoard()->Accepting(); });
     }
 
 private slots:
@@ -92,7 +90,7 @@ private slots:
         QFETCH(QString, caption);
         KeyCloser closer(key);
         if (about) {
-            QVERIFY(ChooseMenuItem(form(), form().Help, form().Authors));
+            QVERIFY(ChooseMenuItem(form(), Part<QMenu>("Help"), Part<QAction>("Authors")));
         } else {
             // Three clubs in a row: the box once the last check is over.
             QVERIFY(place(0, 16));

@@ -92,8 +92,7 @@ class TestGame : public QObject
     bool atStart()
     {
         for (CellIndex i = 0; i < CellCount; ++i)
-            if (Form1->Board[i]->Code() != StartCode(i) ||
-                !(Form1->Board[i]->Position() == HomePositions[i]))
+            if (Cell(i)->Code() != StartCode(i) || !(Cell(i)->Position() == HomePositions[i]))
                 return false;
         return true;
     }
@@ -105,7 +104,7 @@ private slots:
         atFlashStep = {};
         clock.start();
         game = std::make_unique<GameFixture>();
-        connect(form().Flashes, &TFlashSequence::stepShown, this, [this] {
+        connect(Part<TFlashSequence>("Flashes"), &TFlashSequence::stepShown, this, [this] {
             steps << clock.elapsed();
             if (atFlashStep)
                 atFlashStep(int(steps.size()));
@@ -120,7 +119,7 @@ private slots:
 
     bool checkOver()
     {
-        return WaitFor([] { return !Form1->Model.CheckInProgress(); });
+        return WaitFor([] { return GameBoard()->Accepting(); });
     }
 
     void startsDealtWithAnEmptyGrid()
@@ -148,32 +147,32 @@ private slots:
             QCOMPARE(screen.copy(p.Left, p.Top, layout::CardWidth, layout::CardHeight),
                      StripPicture(EmptySlot));
         }
-        QVERIFY(!form().Cancel_Move->isEnabled());
-        QVERIFY(!form().Timer1->isActive() && !form().ShellTimer->isActive() &&
-                !form().SalutTimer->isActive());
+        QVERIFY(!Part<QAction>("Cancel_Move")->isEnabled());
+        QVERIFY(!Part<QTimer>("Timer1")->isActive() && !Part<QTimer>("ShellTimer")->isActive() &&
+                !Part<QTimer>("SalutTimer")->isActive());
     }
 
     void placeThenUndoByDelete()
     {
         game->Place(0, 21);
-        QCOMPARE(int(Form1->Board[21]->Code()), 0);
-        QVERIFY(Form1->Board[0]->Position() == HomePositions[21]);
+        QCOMPARE(int(Cell(21)->Code()), 0);
+        QVERIFY(Cell(0)->Position() == HomePositions[21]);
         QCOMPARE(shotCell(21), StripPicture(0));
         // The home place is bare: green where only cell 0 showed.
         QImage bare(35, 96, QImage::Format_RGB32);
         bare.fill(Green);
         QCOMPARE(shotCell(QPoint(15, 15), 35), bare);
-        QVERIFY(form().Cancel_Move->isEnabled());
-        QCOMPARE(Form1->Model.SelectedCell(), -1);
-        QCOMPARE(form().Client()->cursor().shape(),
+        QVERIFY(Part<QAction>("Cancel_Move")->isEnabled());
+        QCOMPARE(Model().SelectedCell(), -1);
+        QCOMPARE(GameBoard()->cursor().shape(),
                  Qt::PointingHandCursor); // the last shape set: over the empty slot
 
         Key(XK_Delete);
-        QVERIFY(Form1->Board[0]->Position() == HomePositions[0]);
-        QCOMPARE(int(Form1->Board[21]->Code()), int(EmptySlot));
+        QVERIFY(Cell(0)->Position() == HomePositions[0]);
+        QCOMPARE(int(Cell(21)->Code()), int(EmptySlot));
         QCOMPARE(shotCell(21), StripPicture(EmptySlot));
         QCOMPARE(shotCell(QPoint(15, 15), 35), StripPicture(0).copy(0, 0, 35, 96));
-        QVERIFY(!form().Cancel_Move->isEnabled());
+        QVERIFY(!Part<QAction>("Cancel_Move")->isEnabled());
         // A second undo has nothing to do.
         Key(XK_Delete);
         QVERIFY(atStart());
@@ -182,28 +181,28 @@ private slots:
     void selectionRules()
     {
         Click(game->CellPoint(5));
-        QCOMPARE(Form1->Model.SelectedCell(), 5);
-        QCOMPARE(form().Client()->cursor().shape(), Qt::DragMoveCursor);
+        QCOMPARE(Model().SelectedCell(), 5);
+        QCOMPARE(GameBoard()->cursor().shape(), Qt::DragMoveCursor);
         // Another hand card keeps the first selection.
         Click(game->CellPoint(10));
-        QCOMPARE(Form1->Model.SelectedCell(), 5);
+        QCOMPARE(Model().SelectedCell(), 5);
         // Right button changes nothing.
         Click(game->CellPoint(20), Right);
-        QCOMPARE(int(Form1->Board[20]->Code()), int(EmptySlot));
+        QCOMPARE(int(Cell(20)->Code()), int(EmptySlot));
         // Pressing on a card and releasing over a slot only selects.
         game->Place(5, 20);
-        QCOMPARE(int(Form1->Board[20]->Code()), 5);
+        QCOMPARE(int(Cell(20)->Code()), 5);
         MoveTo(game->CellPoint(2));
         Press(Left);
         MoveTo(game->CellPoint(22));
         Release(Left);
-        QCOMPARE(Form1->Model.SelectedCell(), 2);
-        QCOMPARE(int(Form1->Board[22]->Code()), int(EmptySlot));
+        QCOMPARE(Model().SelectedCell(), 2);
+        QCOMPARE(int(Cell(22)->Code()), int(EmptySlot));
         // A card already on the grid drops the selection.
         Click(game->CellPoint(20));
-        QCOMPARE(Form1->Model.SelectedCell(), -1);
+        QCOMPARE(Model().SelectedCell(), -1);
         Click(game->CellPoint(22));
-        QCOMPARE(int(Form1->Board[22]->Code()), int(EmptySlot));
+        QCOMPARE(int(Cell(22)->Code()), int(EmptySlot));
     }
 
     void threeClubsInARowBringTheMessage()
@@ -214,7 +213,7 @@ private slots:
         QVERIFY(answerer.captions.isEmpty());
         game->Place(8, 18); // queen of clubs
         QVERIFY(WaitFor([&] { return !answerer.captions.isEmpty(); }));
-        QCOMPARE(Form1->Model.ConflictCount(), 2);
+        QCOMPARE(Model().ConflictCount(), 2);
         QCOMPARE(answerer.captions, QStringList{"Ошибка!"});
         QCOMPARE(answerer.texts.first(),
                  QString("В пасьянсе не допускается совпадения мастей или значений карт по "
@@ -226,10 +225,10 @@ private slots:
         QVERIFY(!answerer.windowIcons.first().isEmpty());
         QCOMPARE(answerer.windowIcons.first(), OfferedIcons(form().winId()));
         // The cards stay, and the last move can still be undone.
-        QCOMPARE(int(Form1->Board[16]->Code()), 0);
-        QCOMPARE(int(Form1->Board[17]->Code()), 1);
-        QCOMPARE(int(Form1->Board[18]->Code()), 2);
-        QVERIFY(form().Cancel_Move->isEnabled());
+        QCOMPARE(int(Cell(16)->Code()), 0);
+        QCOMPARE(int(Cell(17)->Code()), 1);
+        QCOMPARE(int(Cell(18)->Code()), 2);
+        QVERIFY(Part<QAction>("Cancel_Move")->isEnabled());
         // One pair flashed at the second card, two at the third: four steps each.
         QCOMPARE(steps.size(), 12);
     }
@@ -241,14 +240,14 @@ private slots:
         game->Place(2, 18); // A hearts: 16-18
         game->Place(5, 28); // K spades
         game->Place(1, 24); // A spades: 16-18, 16-24, 24-28
-        QCOMPARE(Form1->Model.ConflictCount(), 3);
+        QCOMPARE(Model().ConflictCount(), 3);
         QVERIFY(!atStart());
         game->Place(3, 20); // A diamonds: 16-18, 16-20, 20-24, 24-28
-        QCOMPARE(Form1->Model.ConflictCount(), 4);
+        QCOMPARE(Model().ConflictCount(), 4);
         QVERIFY(atStart());
         QVERIFY(answerer.captions.isEmpty());
         QCOMPARE(shotCell(16), StripPicture(EmptySlot));
-        QVERIFY(!form().Cancel_Move->isEnabled());
+        QVERIFY(!Part<QAction>("Cancel_Move")->isEnabled());
     }
 
     void aCompleteCleanGridStartsTheBanner()
@@ -256,15 +255,15 @@ private slots:
         BoxAnswerer answerer;
         for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g)
             game->Place(HomeCellOf(SolutionCard(g)), g);
-        QCOMPARE(Form1->Model.ConflictCount(), 0);
+        QCOMPARE(Model().ConflictCount(), 0);
         QVERIFY(answerer.captions.isEmpty());
         QVERIFY(steps.isEmpty());
-        QVERIFY(form().Timer1->isActive());
-        QVERIFY(!form().Cancel_Move->isEnabled());
+        QVERIFY(Part<QTimer>("Timer1")->isActive());
+        QVERIFY(!Part<QAction>("Cancel_Move")->isEnabled());
         // Every hand card lies under the grid cell showing it.
         for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g) {
-            const CellIndex hand = HomeCellOf(Form1->Board[g]->Code());
-            QVERIFY(Form1->Board[hand]->Position() == Form1->Board[g]->Position());
+            const CellIndex hand = HomeCellOf(Cell(g)->Code());
+            QVERIFY(Cell(hand)->Position() == Cell(g)->Position());
         }
         const QImage screen = shotClient();
         for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g) {
@@ -285,28 +284,28 @@ private slots:
         QFETCH(int, set);
         game->Place(7, 17); // whatever came before is replaced
         SetRandomSource([set] { return 4 * 1000 + set; });
-        choose(form().Game, form().Prompt);
-        QVERIFY(!form().Cancel_Move->isEnabled());
+        choose(Part<QMenu>("Game"), Part<QAction>("Prompt"));
+        QVERIFY(!Part<QAction>("Cancel_Move")->isEnabled());
         const QImage screen = shotClient();
         int cards = 0;
         for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g)
-            if (Form1->Board[g]->Code() != EmptySlot)
+            if (Cell(g)->Code() != EmptySlot)
                 ++cards;
         QCOMPARE(cards, 3);
         for (const Hint& hint : HintSets[set]) {
-            QCOMPARE(int(Form1->Board[hint.GridCell]->Code()), int(hint.Card));
+            QCOMPARE(int(Cell(hint.GridCell)->Code()), int(hint.Card));
             const CellPosition p = HomePositions[hint.GridCell];
             QCOMPARE(screen.copy(p.Left, p.Top, layout::CardWidth, layout::CardHeight),
                      StripPicture(hint.Card));
             const CellIndex blank = HomeCellOf(hint.Card);
-            QCOMPARE(int(Form1->Board[blank]->Code()), int(Blank));
-            QVERIFY(Form1->Board[blank]->Position() == HomePositions[blank]);
+            QCOMPARE(int(Cell(blank)->Code()), int(Blank));
+            QVERIFY(Cell(blank)->Position() == HomePositions[blank]);
         }
     }
 
     void f2AloneStartsExactlyOneNewGame()
     {
-        QSignalSpy byMenu(form().New_game, &QAction::triggered);
+        QSignalSpy byMenu(Part<QAction>("New_game"), &QAction::triggered);
         HandlerKeys byHandler(form(), Qt::Key_F2);
         game->Place(9, 30);
         Key(XK_F2);
@@ -321,39 +320,40 @@ private slots:
     void rulesPictureCoversTheWindowUntilClicked()
     {
         game->Place(6, 26);
-        choose(form().Help, form().Rules);
-        QVERIFY(form().Image1->isVisible());
-        QVERIFY(!form().Game->menuAction()->isEnabled());
-        QImage rules = form().Image1->Picture().convertToFormat(QImage::Format_RGB32);
+        choose(Part<QMenu>("Help"), Part<QAction>("Rules"));
+        QVERIFY(Part<TRulesPicture>("Image1")->isVisible());
+        QVERIFY(!Part<QMenu>("Game")->menuAction()->isEnabled());
+        QImage rules =
+            Part<TRulesPicture>("Image1")->Picture().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shotClient(), rules.copy(0, 0, 602, 459));
 
         // Alone, the Game menu's keys do nothing while it is unavailable.
         for (unsigned long key : {XK_F2, XK_F10, XK_Delete})
             Key(key);
-        QCOMPARE(Form1->Board[26]->Code(), InitialDeal[6]);
-        QVERIFY(form().Cancel_Move->isEnabled());
+        QCOMPARE(Cell(26)->Code(), InitialDeal[6]);
+        QVERIFY(Part<QAction>("Cancel_Move")->isEnabled());
         QVERIFY(form().isVisible());
         // With a modifier F2 reaches the key handler: a new game behind the picture.
         Key(XK_F2, {XK_Shift_L});
         QVERIFY(atStart());
-        QVERIFY(form().Image1->isVisible());
+        QVERIFY(Part<TRulesPicture>("Image1")->isVisible());
         QCOMPARE(shotClient(), rules.copy(0, 0, 602, 459));
 
         // Rules again changes nothing; one click where a card lies hides it.
-        choose(form().Help, form().Rules);
+        choose(Part<QMenu>("Help"), Part<QAction>("Rules"));
         Click(game->CellPoint(3));
-        QVERIFY(!form().Image1->isVisible());
-        QVERIFY(form().Game->menuAction()->isEnabled());
-        QCOMPARE(Form1->Model.SelectedCell(), -1);
+        QVERIFY(!Part<TRulesPicture>("Image1")->isVisible());
+        QVERIFY(Part<QMenu>("Game")->menuAction()->isEnabled());
+        QCOMPARE(Model().SelectedCell(), -1);
         QCOMPARE(shotCell(19), StripPicture(EmptySlot));
     }
 
     void doubleClickOnRulesHidesThenPresses()
     {
-        choose(form().Help, form().Rules);
+        choose(Part<QMenu>("Help"), Part<QAction>("Rules"));
         DoubleClick(game->CellPoint(15));
-        QVERIFY(!form().Image1->isVisible());
-        QCOMPARE(Form1->Model.SelectedCell(), 15);
+        QVERIFY(!Part<TRulesPicture>("Image1")->isVisible());
+        QCOMPARE(Model().SelectedCell(), 15);
     }
 
     void conflictingPairFlashesCellByCell()
@@ -380,7 +380,7 @@ private slots:
         QCOMPARE(cell(frames[3], 1), king);
         QCOMPARE(shotCell(16), ace);
         QCOMPARE(shotCell(17), king);
-        QCOMPARE(Form1->Model.ConflictCount(), 1);
+        QCOMPARE(Model().ConflictCount(), 1);
     }
 
     // Card presses during the flashes are turned away.
@@ -405,7 +405,7 @@ private slots:
             if (input == "click") {
                 Click(game->CellPoint(15));
             } else {
-                Form1->Board[15]->setFocus();
+                Cell(15)->setFocus();
                 Key(input == "Space" ? XK_space : XK_Return);
             }
         };
@@ -413,17 +413,17 @@ private slots:
         QVERIFY(checkOver());
         QCOMPARE(sentAt, 1);
         QCOMPARE(steps.size(), 4);
-        QCOMPARE(Form1->Model.SelectedCell(), -1);
-        QCOMPARE(int(Form1->Board[16]->Code()), 0);
-        QCOMPARE(int(Form1->Board[17]->Code()), 1);
-        QCOMPARE(int(Form1->Board[15]->Code()), int(InitialDeal[15]));
-        QVERIFY(form().Cancel_Move->isEnabled());
+        QCOMPARE(Model().SelectedCell(), -1);
+        QCOMPARE(int(Cell(16)->Code()), 0);
+        QCOMPARE(int(Cell(17)->Code()), 1);
+        QCOMPARE(int(Cell(15)->Code()), int(InitialDeal[15]));
+        QVERIFY(Part<QAction>("Cancel_Move")->isEnabled());
         QCOMPARE(shotCell(16), StripPicture(0));
         QCOMPARE(shotCell(17), StripPicture(1));
-        QVERIFY(!form().FocusMarkShown());
+        QVERIFY(!GameBoard()->FocusMarkShown());
         // Once the check is over, clicks work again.
         Click(game->CellPoint(15));
-        QCOMPARE(Form1->Model.SelectedCell(), 15);
+        QCOMPARE(Model().SelectedCell(), 15);
     }
 
     // A command given while the pairs flash runs at once: the check stops
@@ -447,7 +447,7 @@ private slots:
         constexpr int set = 2;
         SetRandomSource([] { return 4 * 1000 + set; });
         BoxAnswerer answerer;
-        QSignalSpy finished(form().Flashes, &TFlashSequence::finished);
+        QSignalSpy finished(Part<TFlashSequence>("Flashes"), &TFlashSequence::finished);
         game->Place(0, 16); // A clubs
         game->Place(4, 17); // K clubs
         steps.clear();
@@ -457,7 +457,7 @@ private slots:
             if (step != atStep)
                 return;
             raw::ReleaseButtons();
-            ranInCheck = Form1->Model.CheckInProgress();
+            ranInCheck = !GameBoard()->Accepting();
             if (command == "F2")
                 Key(XK_F2);
             else if (command == "Ctrl+F2")
@@ -467,11 +467,11 @@ private slots:
             else if (command == "Delete")
                 Key(XK_Delete);
             else if (command == "New game")
-                form().New_game->trigger();
+                Part<QAction>("New_game")->trigger();
             else if (command == "Undo")
-                form().Cancel_Move->trigger();
+                Part<QAction>("Cancel_Move")->trigger();
             else
-                form().Prompt->trigger();
+                Part<QAction>("Prompt")->trigger();
         };
         // Q clubs: two pairs, a count that would bring the message.
         game->Place(8, 18);
@@ -480,17 +480,17 @@ private slots:
         QCOMPARE(steps.size(), atStep);
         QCOMPARE(finished.count(), 0);
         QVERIFY(answerer.captions.isEmpty());
-        QVERIFY(!Form1->Model.CheckInProgress());
+        QVERIFY(GameBoard()->Accepting());
         if (command == "Delete" || command == "Undo") {
             // The move being checked is taken back.
-            QCOMPARE(int(Form1->Board[18]->Code()), int(EmptySlot));
-            QVERIFY(Form1->Board[8]->Position() == HomePositions[8]);
-            QCOMPARE(int(Form1->Board[16]->Code()), 0);
-            QCOMPARE(int(Form1->Board[17]->Code()), 1);
-            QVERIFY(!form().Cancel_Move->isEnabled());
+            QCOMPARE(int(Cell(18)->Code()), int(EmptySlot));
+            QVERIFY(Cell(8)->Position() == HomePositions[8]);
+            QCOMPARE(int(Cell(16)->Code()), 0);
+            QCOMPARE(int(Cell(17)->Code()), 1);
+            QVERIFY(!Part<QAction>("Cancel_Move")->isEnabled());
         } else if (command == "hinted deal") {
             for (const Hint& hint : HintSets[set])
-                QCOMPARE(int(Form1->Board[hint.GridCell]->Code()), int(hint.Card));
+                QCOMPARE(int(Cell(hint.GridCell)->Code()), int(hint.Card));
         } else {
             QVERIFY(atStart());
         }
@@ -499,13 +499,13 @@ private slots:
         for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g) {
             const CellPosition p = HomePositions[g];
             QCOMPARE(screen.copy(p.Left, p.Top, layout::CardWidth, layout::CardHeight),
-                     StripPicture(Form1->Board[g]->Code()));
+                     StripPicture(Cell(g)->Code()));
         }
         for (CellIndex h : {0, 4, 8}) {
             // Hand cells of the first column: covered on the right.
             const CellPosition p = HomePositions[h];
             const int visible = HomePositions[h + 1].Left - p.Left;
-            if (IsCard(Form1->Board[h]->Code()) && Form1->Board[h]->Position() == p)
+            if (IsCard(Cell(h)->Code()) && Cell(h)->Position() == p)
                 QCOMPARE(screen.copy(p.Left, p.Top, visible, layout::CardHeight),
                          StripPicture(InitialDeal[h]).copy(0, 0, visible, layout::CardHeight));
         }
@@ -526,9 +526,9 @@ private slots:
             raw::Send();
         };
         game->Place(4, 17);
-        QVERIFY(WaitFor([] { return Form1->Model.SelectedCell() == 15; }));
+        QVERIFY(WaitFor([] { return Model().SelectedCell() == 15; }));
         QCOMPARE(steps.size(), 4);
-        QVERIFY(!Form1->Model.CheckInProgress());
+        QVERIFY(GameBoard()->Accepting());
     }
 
     void rulesOpenBetweenTwoSteps()
@@ -536,17 +536,18 @@ private slots:
         game->Place(0, 16);
         atFlashStep = [&](int step) {
             if (step == 1)
-                QTimer::singleShot(0, form().Rules, &QAction::trigger);
+                QTimer::singleShot(0, Part<QAction>("Rules"), &QAction::trigger);
         };
         game->Place(4, 17);
         QVERIFY(checkOver());
         QCOMPARE(steps.size(), 4);
-        QVERIFY(form().Image1->isVisible());
-        QVERIFY(!form().Game->menuAction()->isEnabled());
-        const QImage rules = form().Image1->Picture().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(Part<TRulesPicture>("Image1")->isVisible());
+        QVERIFY(!Part<QMenu>("Game")->menuAction()->isEnabled());
+        const QImage rules =
+            Part<TRulesPicture>("Image1")->Picture().convertToFormat(QImage::Format_RGB32);
         QVERIFY(WaitFor([&] { return shotClient() == rules.copy(0, 0, 602, 459); }));
         Click(game->CellPoint(3));
-        QVERIFY(!form().Image1->isVisible());
+        QVERIFY(!Part<TRulesPicture>("Image1")->isVisible());
         QCOMPARE(shotCell(16), StripPicture(0));
         QCOMPARE(shotCell(17), StripPicture(1));
     }
@@ -578,12 +579,12 @@ private slots:
         int boxesBeforeClose = -1;
         atFlashStep = [&](int step) {
             if (step == 2)
-                QTimer::singleShot(0, form().Authors, &QAction::trigger);
+                QTimer::singleShot(0, Part<QAction>("Authors"), &QAction::trigger);
         };
         QTimer closer;
         connect(&closer, &QTimer::timeout, this, [&] {
-            if (!AboutForm || !AboutForm->isVisible() || !AboutForm->windowHandle() ||
-                !AboutForm->windowHandle()->isExposed())
+            if (!AboutDialog() || !AboutDialog()->isVisible() || !AboutDialog()->windowHandle() ||
+                !AboutDialog()->windowHandle()->isExposed())
                 return;
             closer.stop();
             // The player reads the dialog for longer than several steps
@@ -591,16 +592,16 @@ private slots:
             const int shown = int(steps.size());
             Settle(4 * timing::FlashStep);
             stepsWhileOpen = int(steps.size()) == shown ? shown : -1;
-            stillHeld = Form1->Model.CheckInProgress();
+            stillHeld = !GameBoard()->Accepting();
             boxesBeforeClose = int(answerer.captions.size());
-            CloseWindow(AboutForm->winId());
+            CloseWindow(AboutDialog()->winId());
         });
         closer.start(5);
         if (restart)
             game->Place(3, 20); // A diamonds: four pairs
         else
             game->Place(8, 18); // Q clubs: two pairs
-        QVERIFY(WaitFor([&] { return !Form1->Model.CheckInProgress() && !closer.isActive(); }));
+        QVERIFY(WaitFor([&] { return GameBoard()->Accepting() && !closer.isActive(); }));
         QCOMPARE(stepsWhileOpen, 2);
         QVERIFY(stillHeld);
         QCOMPARE(boxesBeforeClose, 0);
@@ -611,7 +612,7 @@ private slots:
         } else {
             QVERIFY(WaitFor([&] { return !answerer.captions.isEmpty(); }));
             QCOMPARE(answerer.captions, QStringList{"Ошибка!"});
-            QCOMPARE(int(Form1->Board[18]->Code()), 2);
+            QCOMPARE(int(Cell(18)->Code()), 2);
         }
     }
 };

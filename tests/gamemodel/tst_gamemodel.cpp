@@ -17,9 +17,7 @@ namespace
 //   L5  R5  M5   a left, right or middle press on cell 5
 //   5>16         card 5 placed on cell 16: a left press on the card's hand
 //                cell, then one on the slot
-//   E            the window has shown the check (ends it)
 //   U  N  H2     undo, new game, the hinted deal with set 2
-// A placement's check is ended at once unless the step is followed by '!'.
 struct Played {
     GameModel model;
     PressResult last;
@@ -29,27 +27,18 @@ struct Played {
 Played play(const QString& script)
 {
     Played p;
-    auto press = [&p](CellIndex cell, MouseButton button, bool endCheck) {
-        p.last = p.model.Press(cell, button);
-        if (endCheck && p.last.What == PressResult::Placed)
-            p.model.EndCheck();
-    };
-    for (QString step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const bool holdCheck = step.endsWith(QLatin1Char('!'));
-        if (holdCheck)
-            step.chop(1);
+    auto press = [&p](CellIndex cell, MouseButton button) { p.last = p.model.Press(cell, button); };
+    for (const QString& step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (step.contains(QLatin1Char('>'))) {
             const auto card = static_cast<CardCode>(step.section(QLatin1Char('>'), 0, 0).toInt());
-            press(HomeCellOf(card), MouseButton::Left, true);
-            press(step.section(QLatin1Char('>'), 1).toInt(), MouseButton::Left, !holdCheck);
+            press(HomeCellOf(card), MouseButton::Left);
+            press(step.section(QLatin1Char('>'), 1).toInt(), MouseButton::Left);
         } else if (step[0] == QLatin1Char('L')) {
-            press(step.mid(1).toInt(), MouseButton::Left, !holdCheck);
+            press(step.mid(1).toInt(), MouseButton::Left);
         } else if (step[0] == QLatin1Char('R')) {
-            press(step.mid(1).toInt(), MouseButton::Right, true);
+            press(step.mid(1).toInt(), MouseButton::Right);
         } else if (step[0] == QLatin1Char('M')) {
-            press(step.mid(1).toInt(), MouseButton::Middle, true);
-        } else if (step == QLatin1String("E")) {
-            p.model.EndCheck();
+            press(step.mid(1).toInt(), MouseButton::Middle);
         } else if (step == QLatin1String("U")) {
             p.model.Undo();
         } else if (step == QLatin1String("N")) {
@@ -101,7 +90,6 @@ private slots:
         QCOMPARE(model.SelectedCode(), Blank);
         QVERIFY(model.LastMove() == LastMoveRecord{});
         QVERIFY(!model.UndoAvailable());
-        QVERIFY(!model.CheckInProgress());
         QCOMPARE(model.ConflictCount(), 0);
         QCOMPARE(model.Broken(), nullptr);
     }
@@ -137,10 +125,6 @@ private slots:
             << "0>21" << Kind::Placed << -1 << true;
         QTest::newRow("a placed card's hand cell under its slot is out of reach")
             << "0>21 L0" << Kind::Ignored << -1 << true;
-        QTest::newRow("presses while a check runs are turned away")
-            << "0>16 1>17! L2" << Kind::Ignored << -1 << true;
-        QTest::newRow("after the check presses work again")
-            << "0>16 1>17! E L2" << Kind::Selected << 2 << false;
         QTest::newRow("the winning placement cannot be undone")
             << solutionScript() << Kind::Placed << -1 << false;
     }
@@ -285,9 +269,8 @@ private slots:
     void newGameRestoresTheDealWhateverCameBefore()
     {
         for (const QString& before :
-             {QStringLiteral("H1 L5"), solutionScript(), QStringLiteral("0>16 1>17! ")}) {
+             {QStringLiteral("H1 L5"), solutionScript(), QStringLiteral("0>16 1>17")}) {
             Played p = play(before);
-            p.model.EndCheck();
             p.model.NewGame();
             for (CellIndex i = 0; i < CellCount; ++i) {
                 QCOMPARE(p.model.Code(i), StartCode(i));
@@ -333,18 +316,13 @@ private slots:
                 const MouseButton button = pick(10) == 0 ? MouseButton::Right : MouseButton::Left;
                 const PressResult r = model.Press(pick(CellCount), button);
                 placements += r.What == PressResult::Placed;
-                if (r.What == PressResult::Placed && pick(4) != 0)
-                    model.EndCheck();
-                if (r.Then == PressResult::Restart && !model.CheckInProgress())
+                if (r.Then == PressResult::Restart && pick(4) != 0)
                     model.NewGame();
-            } else if (op < 88) {
-                model.EndCheck();
             } else if (op < 95) {
                 model.Undo();
             } else if (op < 98) {
-                if (!model.CheckInProgress())
-                    model.NewGame();
-            } else if (!model.CheckInProgress()) {
+                model.NewGame();
+            } else {
                 model.HintedDeal(pick(HintSetCount));
             }
             if (const char* why = model.Broken())

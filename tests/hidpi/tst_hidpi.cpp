@@ -77,7 +77,7 @@ class TestHiDpi : public QObject
     std::unique_ptr<GameFixture> game;
 
     TForm1& form() { return *game->form; }
-    QImage shotCell(CellIndex cell) { return Grab(onScreen(Form1->Board[cell])); }
+    QImage shotCell(CellIndex cell) { return Grab(onScreen(Cell(cell))); }
 
 private slots:
     void init()
@@ -102,11 +102,11 @@ private slots:
     void cellsKeepTheirLogicalPlaces()
     {
         for (CellIndex i = 0; i < CellCount; ++i) {
-            QCOMPARE(Form1->Board[i]->pos(), QPoint(HomePositions[i].Left, HomePositions[i].Top));
-            QCOMPARE(Form1->Board[i]->size(), QSize(layout::CardWidth, layout::CardHeight));
-            QCOMPARE(Form1->Board[i]->Picture().deviceIndependentSize(),
+            QCOMPARE(Cell(i)->pos(), QPoint(HomePositions[i].Left, HomePositions[i].Top));
+            QCOMPARE(Cell(i)->size(), QSize(layout::CardWidth, layout::CardHeight));
+            QCOMPARE(Cell(i)->Picture().deviceIndependentSize(),
                      QSizeF(layout::CardWidth, layout::CardHeight));
-            QCOMPARE(Form1->Board[i]->Picture().size(),
+            QCOMPARE(Cell(i)->Picture().size(),
                      QSize(layout::CardWidth, layout::CardHeight) * Ratio);
         }
     }
@@ -116,12 +116,13 @@ private slots:
     void fireworksShowEveryDrawnPixel()
     {
         game->DrawFireworks();
-        QImage drawn = form().PaintBox1->Frame().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(drawn.size(), form().PaintBox1->size() * Ratio);
+        QImage drawn = Part<TFireworks>("PaintBox1")->Frame().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(drawn.size(), Part<TFireworks>("PaintBox1")->size() * Ratio);
         drawn.setDevicePixelRatio(1); // compared as the screen's pixels
         QImage shown;
         QVERIFY(WaitFor([&] {
-            shown = Grab(onScreen(form().PaintBox1)).convertToFormat(QImage::Format_RGB32);
+            shown =
+                Grab(onScreen(Part<TFireworks>("PaintBox1"))).convertToFormat(QImage::Format_RGB32);
             return shown == drawn;
         }));
         QCOMPARE(shown, drawn);
@@ -146,7 +147,7 @@ private slots:
         QCOMPARE(shotCell(16), sharpCard(0));
         QList<QImage> frames;
         QObject watcher;
-        connect(form().Flashes, &TFlashSequence::stepShown, &watcher,
+        connect(Part<TFlashSequence>("Flashes"), &TFlashSequence::stepShown, &watcher,
                 [&] { frames << shotCell(16) << shotCell(17); });
         game->Place(4, 17); // king of clubs: the pair flashes, one cell after the other
         QCOMPARE(frames.size(), 8);
@@ -163,15 +164,15 @@ private slots:
     void rulesPictureIsSharp()
     {
         QMenuBar* bar = form().menuBar();
-        Click(onScreen(bar, bar->actionGeometry(form().Help->menuAction()).center()));
-        QMenu* popup = form().Help;
+        Click(onScreen(bar, bar->actionGeometry(Part<QMenu>("Help")->menuAction()).center()));
+        QMenu* popup = Part<QMenu>("Help");
         QVERIFY(popup->isVisible());
-        Click(onScreen(popup, popup->actionGeometry(form().Rules).center()));
-        QVERIFY(form().Image1->isVisible());
+        Click(onScreen(popup, popup->actionGeometry(Part<QAction>("Rules")).center()));
+        QVERIFY(Part<TRulesPicture>("Image1")->isVisible());
         const QRect client = onScreen(form().Client());
         QCOMPARE(Grab(client), builtIn("rules@2x.png").copy(QRect(QPoint(0, 0), client.size())));
         Click(game->CellPoint(3));
-        QVERIFY(!form().Image1->isVisible());
+        QVERIFY(!Part<TRulesPicture>("Image1")->isVisible());
     }
 
     void emblemIsSharp()
@@ -179,16 +180,16 @@ private slots:
         QImage shot;
         QTimer poll;
         connect(&poll, &QTimer::timeout, this, [&] {
-            if (!AboutForm || !AboutForm->isVisible() || !AboutForm->windowHandle() ||
-                !AboutForm->windowHandle()->isExposed() || FindWindows(AboutCaption).isEmpty())
+            if (!AboutDialog() || !AboutDialog()->isVisible() || !AboutDialog()->windowHandle() ||
+                !AboutDialog()->windowHandle()->isExposed() || FindWindows(AboutCaption).isEmpty())
                 return;
             poll.stop();
             Drawn();
-            shot = Grab(onScreen(AboutForm->Image1));
-            AboutForm->close();
+            shot = Grab(onScreen(AboutDialog()->Image1));
+            AboutDialog()->close();
         });
         poll.start(5);
-        form().Authors->trigger();
+        Part<QAction>("Authors")->trigger();
         QCOMPARE(shot, builtIn("emblem@2x.png"));
     }
 

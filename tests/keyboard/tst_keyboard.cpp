@@ -83,13 +83,13 @@ void TestKeyboard::play(GameFixture& game, const QString& word)
     if (word.startsWith("click:")) {
         // A real press where the cell shows, routed by the window.
         const CellIndex cell = word.mid(6).toInt();
-        QTest::mouseClick(form.Board[cell], Qt::LeftButton, {}, QPoint(10, 40));
+        QTest::mouseClick(Cell(cell), Qt::LeftButton, {}, QPoint(10, 40));
     } else if (word == "rules") {
-        form.RulesClick();
+        Part<QAction>("Rules")->trigger();
     } else if (word.startsWith("hint:")) {
         const int set = word.mid(5).toInt();
         SetRandomSource([set] { return set; });
-        form.PromptClick();
+        Part<QAction>("Prompt")->trigger();
         SetRandomSource({});
     } else {
         // "First+Later": the keys after the first arrive while the first
@@ -105,7 +105,7 @@ void TestKeyboard::play(GameFixture& game, const QString& word)
     // Keys left over act now, during the check a placement started, not in
     // the next word; the next word comes once the check is over.
     QCoreApplication::sendPostedEvents();
-    QTRY_VERIFY(!form.Model.CheckInProgress());
+    QTRY_VERIFY(GameBoard()->Accepting());
 }
 
 void TestKeyboard::keySequences_data()
@@ -238,17 +238,16 @@ void TestKeyboard::keySequences()
     QFETCH(bool, rules);
 
     GameFixture game;
-    TForm1& form = *game.form;
     for (const QString& word : moves.split(' ', Qt::SkipEmptyParts))
         play(game, word);
 
-    QCOMPARE(form.FocusedCell(), focused);
-    QCOMPARE(form.Model.SelectedCell(), selected);
-    QCOMPARE(gridText(form.Model), grid);
-    QCOMPARE(form.FocusMarkShown(), marked);
-    QCOMPARE(form.Image1->isVisible(), rules);
-    QCOMPARE(form.Model.Broken(), nullptr);
-    for (TCard* card : form.Board)
+    QCOMPARE(GameBoard()->FocusedCell(), focused);
+    QCOMPARE(Model().SelectedCell(), selected);
+    QCOMPARE(gridText(Model()), grid);
+    QCOMPARE(GameBoard()->FocusMarkShown(), marked);
+    QCOMPARE(Part<TRulesPicture>("Image1")->isVisible(), rules);
+    QCOMPARE(Model().Broken(), nullptr);
+    for (TCard* card : Cells())
         QCOMPARE(card->Selected(), card->Cell == selected);
 }
 
@@ -264,7 +263,7 @@ void TestKeyboard::markFramesTheFocusedCellOnly()
     const QImage marked = client->grab().toImage();
     // Every changed pixel lies in a two-pixel ring round the second hand
     // card, and the ring shows both the black and the yellow.
-    const QRect cell = form.Board[1]->geometry();
+    const QRect cell = Cell(1)->geometry();
     const QRect outer = cell.adjusted(-2, -2, 2, 2);
     bool black = false, yellow = false;
     for (int y = 0; y < before.height(); ++y)
@@ -286,8 +285,8 @@ void TestKeyboard::markFramesTheFocusedCellOnly()
         QVERIFY(marked.pixel(corner) != before.pixel(corner));
 
     // A press of the mouse puts the board back as a mouse player sees it.
-    QTest::mouseClick(form.Board[20], Qt::LeftButton, {}, QPoint(10, 40));
-    QCOMPARE(form.FocusedCell(), 20);
+    QTest::mouseClick(Cell(20), Qt::LeftButton, {}, QPoint(10, 40));
+    QCOMPARE(GameBoard()->FocusedCell(), 20);
     QCOMPARE(client->grab().toImage(), before);
 }
 

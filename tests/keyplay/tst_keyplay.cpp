@@ -73,10 +73,10 @@ class TestKeyPlay : public QObject
         image.fill(Green);
         QPainter p(&image);
         for (CellIndex i = 0; i < CellCount; ++i) {
-            const CardCode code = form().Model.Code(i);
+            const CardCode code = Model().Code(i);
             if (code == Blank)
                 continue;
-            const CellPosition at = form().Model.Position(i);
+            const CellPosition at = Model().Position(i);
             p.drawImage(QPoint(at.Left, at.Top),
                         i == inverted ? Inverted(StripPicture(code)) : StripPicture(code));
         }
@@ -88,10 +88,10 @@ class TestKeyPlay : public QObject
     QList<QRect> celebration()
     {
         QList<QRect> areas;
-        if (form().Banner->Shown() != TBanner::Lines::None)
-            areas << form().Banner->geometry();
-        if (form().PaintBox1->isVisible())
-            areas << form().PaintBox1->geometry();
+        if (Part<TBanner>("Banner")->Shown() != TBanner::Lines::None)
+            areas << Part<TBanner>("Banner")->geometry();
+        if (Part<TFireworks>("PaintBox1")->isVisible())
+            areas << Part<TFireworks>("PaintBox1")->geometry();
         return areas;
     }
 
@@ -103,7 +103,7 @@ class TestKeyPlay : public QObject
                        const QList<QRect>& leftOut = {})
     {
         QCOMPARE(shot.size(), expected.size());
-        const QRect cell = marked == -1 ? QRect() : cellRect(form().Model.Position(marked));
+        const QRect cell = marked == -1 ? QRect() : cellRect(Model().Position(marked));
         const QRect outer = cell.adjusted(-2, -2, 2, 2), inner = cell.adjusted(2, 2, -2, -2);
         // Per side (top, bottom, left, right): black seen, yellow seen.
         bool black[4] = {}, yellow[4] = {};
@@ -143,14 +143,14 @@ class TestKeyPlay : public QObject
     // The screen now: the board, with the mark round the focused cell.
     void seesMarkedBoard()
     {
-        QVERIFY(form().FocusMarkShown());
-        compareScreen(shotClient(), board(), form().FocusedCell(), celebration());
+        QVERIFY(GameBoard()->FocusMarkShown());
+        compareScreen(shotClient(), board(), GameBoard()->FocusedCell(), celebration());
     }
 
     // Waits until a placement's check is over.
     void checkOver()
     {
-        QVERIFY(WaitFor([this] { return !form().Model.CheckInProgress(); }));
+        QVERIFY(WaitFor([this] { return GameBoard()->Accepting(); }));
     }
 
     // One key, then what it shows.
@@ -168,9 +168,9 @@ class TestKeyPlay : public QObject
     // has the focus.
     void tabTo(CellIndex cell)
     {
-        for (int keys = 0; form().FocusedCell() != cell; ++keys) {
+        for (int keys = 0; GameBoard()->FocusedCell() != cell; ++keys) {
             QVERIFY2(keys <= CellCount, "Tab never reaches the cell");
-            const CellIndex at = form().FocusedCell();
+            const CellIndex at = GameBoard()->FocusedCell();
             const bool back = IsHandCell(at) ? cell < at : at < FirstGridCell + 8;
             CHECKED(press(XK_Tab, back));
         }
@@ -182,9 +182,9 @@ class TestKeyPlay : public QObject
     {
         const int row = (slot - FirstGridCell) / GridSize,
                   column = (slot - FirstGridCell) % GridSize;
-        for (int keys = 0; form().FocusedCell() != slot; ++keys) {
+        for (int keys = 0; GameBoard()->FocusedCell() != slot; ++keys) {
             QVERIFY2(keys <= 16, "the arrows never reach the slot");
-            const CellIndex at = form().FocusedCell();
+            const CellIndex at = GameBoard()->FocusedCell();
             const int r = (at - FirstGridCell) / GridSize, c = (at - FirstGridCell) % GridSize;
             CHECKED(press(IsHandCell(at) ? XK_Right
                           : r < row      ? XK_Down
@@ -201,12 +201,12 @@ class TestKeyPlay : public QObject
         const CellIndex hand = HomeCellOf(card);
         CHECKED(tabTo(hand));
         CHECKED(press(pick));
-        QCOMPARE(form().Model.SelectedCell(), hand);
+        QCOMPARE(Model().SelectedCell(), hand);
         CHECKED(arrowTo(slot));
         CHECKED(press(put));
-        QCOMPARE(int(form().Model.Code(slot)), int(card));
-        QVERIFY(form().Model.Position(hand) == HomePositions[slot]);
-        QCOMPARE(form().FocusedCell(), slot);
+        QCOMPARE(int(Model().Code(slot)), int(card));
+        QVERIFY(Model().Position(hand) == HomePositions[slot]);
+        QCOMPARE(GameBoard()->FocusedCell(), slot);
     }
 
     // The rules from the menu bar with keys alone: Alt enters it, Right
@@ -216,23 +216,23 @@ class TestKeyPlay : public QObject
     {
         QMenuBar* bar = form().menuBar();
         Key(XK_Alt_L);
-        QCOMPARE(bar->activeAction(), form().Game->menuAction());
+        QCOMPARE(bar->activeAction(), Part<QMenu>("Game")->menuAction());
         Key(XK_Right);
-        QCOMPARE(bar->activeAction(), form().Help->menuAction());
+        QCOMPARE(bar->activeAction(), Part<QMenu>("Help")->menuAction());
         Key(XK_Down);
-        QVERIFY(WaitFor([this] { return form().Help->isVisible(); }));
-        QCOMPARE(form().Help->activeAction(), form().Rules);
+        QVERIFY(WaitFor([this] { return Part<QMenu>("Help")->isVisible(); }));
+        QCOMPARE(Part<QMenu>("Help")->activeAction(), Part<QAction>("Rules"));
         Key(XK_Return);
-        QVERIFY(WaitFor([this] { return !form().Help->isVisible(); }));
-        QVERIFY(WaitFor([this] { return form().Image1->isVisible(); }));
+        QVERIFY(WaitFor([this] { return !Part<QMenu>("Help")->isVisible(); }));
+        QVERIFY(WaitFor([this] { return Part<TRulesPicture>("Image1")->isVisible(); }));
         Drawn();
         QCOMPARE(shotClient(), rulesScreen());
     }
 
     QImage rulesScreen()
     {
-        return form()
-            .Image1->Picture()
+        return Part<TRulesPicture>("Image1")
+            ->Picture()
             .convertToFormat(QImage::Format_RGB32)
             .copy(form().Client()->rect());
     }
@@ -240,12 +240,13 @@ class TestKeyPlay : public QObject
     // The win: the banner comes, over a board otherwise unchanged.
     void bannerShows(CellIndex marked)
     {
-        QVERIFY(WaitFor([this] { return form().Banner->Shown() != TBanner::Lines::None; }));
+        QVERIFY(
+            WaitFor([this] { return Part<TBanner>("Banner")->Shown() != TBanner::Lines::None; }));
         Drawn();
         const QImage shot = shotClient();
         compareScreen(shot, board(), marked, celebration());
         int lit = 0;
-        const QRect banner = form().Banner->geometry();
+        const QRect banner = Part<TBanner>("Banner")->geometry();
         for (int y = banner.top(); y <= banner.bottom(); ++y)
             for (int x = banner.left(); x <= banner.right(); ++x)
                 if (rgb(shot.pixel(x, y)) == Yellow || rgb(shot.pixel(x, y)) == Red)
@@ -269,7 +270,7 @@ private slots:
         watchFlashes = false;
         flashShots.clear();
         game = std::make_unique<GameFixture>();
-        connect(form().Flashes, &TFlashSequence::stepShown, this, [this] {
+        connect(Part<TFlashSequence>("Flashes"), &TFlashSequence::stepShown, this, [this] {
             if (watchFlashes)
                 flashShots << shotClient();
         });
@@ -285,10 +286,10 @@ private slots:
     void wholeGameByKeys()
     {
         // Nothing is marked before the first key.
-        QCOMPARE(form().FocusedCell(), -1);
+        QCOMPARE(GameBoard()->FocusedCell(), -1);
         CHECKED(compareScreen(shotClient(), board(), -1));
         CHECKED(press(XK_Tab));
-        QCOMPARE(form().FocusedCell(), 0);
+        QCOMPARE(GameBoard()->FocusedCell(), 0);
 
         CHECKED(placeByKeys(SolutionCard(16), 16, XK_space, XK_space));
         QCOMPARE(int(SolutionCard(16)), int(CodeOf(Clubs, Ace)));
@@ -297,12 +298,12 @@ private slots:
         // to put there.
         CHECKED(tabTo(HomeCellOf(SolutionCard(17))));
         CHECKED(press(XK_Return));
-        QCOMPARE(form().Model.SelectedCell(), HomeCellOf(SolutionCard(17)));
+        QCOMPARE(Model().SelectedCell(), HomeCellOf(SolutionCard(17)));
         CHECKED(press(XK_Escape));
-        QCOMPARE(form().Model.SelectedCell(), -1);
+        QCOMPARE(Model().SelectedCell(), -1);
         CHECKED(arrowTo(17));
         CHECKED(press(XK_space));
-        QCOMPARE(int(form().Model.Code(17)), int(EmptySlot));
+        QCOMPARE(int(Model().Code(17)), int(EmptySlot));
 
         // The queen of clubs beside the ace: the pair flashes, and both
         // cards end as they were.
@@ -310,26 +311,26 @@ private slots:
         watchFlashes = true;
         CHECKED(placeByKeys(queen, 17, XK_space, XK_Return));
         watchFlashes = false;
-        QCOMPARE(form().Model.ConflictCount(), 1);
+        QCOMPARE(Model().ConflictCount(), 1);
         CHECKED(flashedPair(16, 17, 17));
 
         // Delete takes it back; the focus stays on the slot.
         CHECKED(press(XK_Delete));
-        QCOMPARE(int(form().Model.Code(17)), int(EmptySlot));
-        QVERIFY(form().Model.Position(HomeCellOf(queen)) == HomePositions[HomeCellOf(queen)]);
-        QVERIFY(!form().Cancel_Move->isEnabled());
-        QCOMPARE(form().FocusedCell(), 17);
+        QCOMPARE(int(Model().Code(17)), int(EmptySlot));
+        QVERIFY(Model().Position(HomeCellOf(queen)) == HomePositions[HomeCellOf(queen)]);
+        QVERIFY(!Part<QAction>("Cancel_Move")->isEnabled());
+        QCOMPARE(GameBoard()->FocusedCell(), 17);
 
         // The rules, put away by Escape; the keys that move the focus do
         // nothing while they cover the board.
         CHECKED(rulesByKeys());
         for (unsigned long key : {XK_Tab, XK_Left, XK_Down})
             Key(key);
-        QCOMPARE(form().FocusedCell(), 17);
+        QCOMPARE(GameBoard()->FocusedCell(), 17);
         QCOMPARE(shotClient(), rulesScreen());
         CHECKED(press(XK_Escape));
-        QVERIFY(!form().Image1->isVisible());
-        QCOMPARE(form().FocusedCell(), 17);
+        QVERIFY(!Part<TRulesPicture>("Image1")->isVisible());
+        QCOMPARE(GameBoard()->FocusedCell(), 17);
 
         // The rest of the solution, the last row after the rules once more,
         // put away by Space this time.
@@ -338,12 +339,12 @@ private slots:
             if (slot == 28) {
                 CHECKED(rulesByKeys());
                 CHECKED(press(XK_space));
-                QVERIFY(!form().Image1->isVisible());
+                QVERIFY(!Part<TRulesPicture>("Image1")->isVisible());
             }
             CHECKED(placeByKeys(SolutionCard(slot), slot, keys[slot % 3], keys[(slot + 1) % 3]));
         }
-        QCOMPARE(form().Model.ConflictCount(), 0);
-        QVERIFY(form().Timer1->isActive());
+        QCOMPARE(Model().ConflictCount(), 0);
+        QVERIFY(Part<QTimer>("Timer1")->isActive());
         CHECKED(bannerShows(LastGridCell));
     }
 
@@ -367,26 +368,27 @@ private slots:
     {
         QFETCH(bool, clicked);
         QFETCH(unsigned long, key);
-        QCOMPARE(form().FocusedCell(), -1);
+        QCOMPARE(GameBoard()->FocusedCell(), -1);
         if (clicked) {
             QMenuBar* bar = form().menuBar();
-            Click(bar->mapToGlobal(bar->actionGeometry(form().Help->menuAction()).center()));
-            QVERIFY(WaitFor([this] { return form().Help->isVisible(); }));
+            Click(
+                bar->mapToGlobal(bar->actionGeometry(Part<QMenu>("Help")->menuAction()).center()));
+            QVERIFY(WaitFor([this] { return Part<QMenu>("Help")->isVisible(); }));
             Key(XK_Down);
-            QCOMPARE(form().Help->activeAction(), form().Rules);
+            QCOMPARE(Part<QMenu>("Help")->activeAction(), Part<QAction>("Rules"));
             Key(XK_Return);
-            QVERIFY(WaitFor([this] { return form().Image1->isVisible(); }));
+            QVERIFY(WaitFor([this] { return Part<TRulesPicture>("Image1")->isVisible(); }));
         } else {
             CHECKED(rulesByKeys());
         }
         Key(key);
-        QVERIFY(!form().Image1->isVisible());
-        QVERIFY(form().Game->menuAction()->isEnabled());
+        QVERIFY(!Part<TRulesPicture>("Image1")->isVisible());
+        QVERIFY(Part<QMenu>("Game")->menuAction()->isEnabled());
         Drawn();
         CHECKED(compareScreen(shotClient(), board(), -1));
         // The keys play the board again: Tab reaches the first hand card.
         CHECKED(press(XK_Tab));
-        QCOMPARE(form().FocusedCell(), 0);
+        QCOMPARE(GameBoard()->FocusedCell(), 0);
     }
 
     void mouseGameLooksAsWithoutTheKeyboard()
@@ -397,7 +399,7 @@ private slots:
             Drawn();
             compareScreen(shotClient(), board(), -1, celebration());
             if (!QTest::currentTestFailed())
-                QVERIFY(form().FocusMarkArea().isEmpty());
+                QVERIFY(GameBoard()->FocusMarkArea().isEmpty());
         };
         const auto click = [&](CellIndex cell) {
             Click(game->CellPoint(cell));
@@ -412,26 +414,26 @@ private slots:
         CHECKED(click(HomeCellOf(CodeOf(Clubs, Queen))));
         CHECKED(click(17));
         watchFlashes = false;
-        QCOMPARE(form().Model.ConflictCount(), 1);
+        QCOMPARE(Model().ConflictCount(), 1);
         CHECKED(flashedPair(16, 17, -1));
 
-        QVERIFY(ChooseMenuItem(form(), form().Game, form().Cancel_Move));
+        QVERIFY(ChooseMenuItem(form(), Part<QMenu>("Game"), Part<QAction>("Cancel_Move")));
         CHECKED(seen());
-        QCOMPARE(int(form().Model.Code(17)), int(EmptySlot));
+        QCOMPARE(int(Model().Code(17)), int(EmptySlot));
 
-        QVERIFY(ChooseMenuItem(form(), form().Help, form().Rules));
+        QVERIFY(ChooseMenuItem(form(), Part<QMenu>("Help"), Part<QAction>("Rules")));
         Drawn();
         QCOMPARE(shotClient(), rulesScreen());
         CHECKED(click(3));
-        QVERIFY(!form().Image1->isVisible());
+        QVERIFY(!Part<TRulesPicture>("Image1")->isVisible());
 
         for (CellIndex slot = 17; slot <= LastGridCell; ++slot) {
             CHECKED(click(HomeCellOf(SolutionCard(slot))));
             CHECKED(click(slot));
         }
-        QVERIFY(form().Timer1->isActive());
+        QVERIFY(Part<QTimer>("Timer1")->isActive());
         CHECKED(bannerShows(-1));
-        QVERIFY(form().FocusMarkArea().isEmpty());
+        QVERIFY(GameBoard()->FocusMarkArea().isEmpty());
     }
 };
 

@@ -97,44 +97,46 @@ private slots:
         GameFixture game;
         TForm1& form = *game.form;
         // The commands are counted, not run.
-        for (QAction* command : {form.New_game, form.Cancel_Move, form.Exit})
+        for (QAction* command :
+             {Part<QAction>("New_game"), Part<QAction>("Cancel_Move"), Part<QAction>("Exit")})
             disconnect(command, &QAction::triggered, &form, nullptr);
-        QSignalSpy newGame(form.New_game, &QAction::triggered);
-        QSignalSpy undo(form.Cancel_Move, &QAction::triggered);
-        QSignalSpy exit(form.Exit, &QAction::triggered);
+        QSignalSpy newGame(Part<QAction>("New_game"), &QAction::triggered);
+        QSignalSpy undo(Part<QAction>("Cancel_Move"), &QAction::triggered);
+        QSignalSpy exit(Part<QAction>("Exit"), &QAction::triggered);
         HandlerStandIn handler(form);
         // A press given to the handler after all would deal afresh (F2) or end
         // the program (F10): neither may happen.
-        form.CardMouseDown(3, Qt::LeftButton);
-        form.Game->menuAction()->setEnabled(gameAvailable);
-        form.Cancel_Move->setEnabled(undoAvailable);
+        GameBoard()->CardMouseDown(3, Qt::LeftButton);
+        Part<QMenu>("Game")->menuAction()->setEnabled(gameAvailable);
+        Part<QAction>("Cancel_Move")->setEnabled(undoAvailable);
         QTest::keyClick(&form, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
         QCOMPARE(newGame.count(), newGames);
         QCOMPARE(undo.count(), undos);
         QCOMPARE(exit.count(), exits);
         QCOMPARE(handler.Keys, handlerKey ? QList<int>{handlerKey} : QList<int>{});
-        QCOMPARE(form.Model.SelectedCell(), 3);
+        QCOMPARE(Model().SelectedCell(), 3);
         QVERIFY(form.isVisible());
     }
 
     void menuShowsShortcutsAndGreysUnavailableItems()
     {
         GameFixture game;
-        TForm1& form = *game.form;
-        form.Cancel_Move->setEnabled(false);
-        QCOMPARE(form.New_game->text(), QString("Новая игра"));
-        QCOMPARE(form.New_game->shortcut().toString(QKeySequence::NativeText), QString("F2"));
-        QCOMPARE(form.Cancel_Move->shortcut().toString(QKeySequence::NativeText), QString("Del"));
-        QVERIFY(!form.Cancel_Move->isEnabled());
+        Part<QAction>("Cancel_Move")->setEnabled(false);
+        QCOMPARE(Part<QAction>("New_game")->text(), QString("Новая игра"));
+        QCOMPARE(Part<QAction>("New_game")->shortcut().toString(QKeySequence::NativeText),
+                 QString("F2"));
+        QCOMPARE(Part<QAction>("Cancel_Move")->shortcut().toString(QKeySequence::NativeText),
+                 QString("Del"));
+        QVERIFY(!Part<QAction>("Cancel_Move")->isEnabled());
         // A command of an unavailable menu does nothing, however it is chosen.
-        form.CardMouseDown(3, Qt::LeftButton);
-        form.Game->menuAction()->setEnabled(false);
-        form.New_game->trigger();
-        QCOMPARE(form.Model.SelectedCell(), 3);
-        form.Game->menuAction()->setEnabled(true);
-        form.New_game->trigger();
-        QCOMPARE(form.Model.SelectedCell(), -1);
+        GameBoard()->CardMouseDown(3, Qt::LeftButton);
+        Part<QMenu>("Game")->menuAction()->setEnabled(false);
+        Part<QAction>("New_game")->trigger();
+        QCOMPARE(Model().SelectedCell(), 3);
+        Part<QMenu>("Game")->menuAction()->setEnabled(true);
+        Part<QAction>("New_game")->trigger();
+        QCOMPARE(Model().SelectedCell(), -1);
     }
 };
 

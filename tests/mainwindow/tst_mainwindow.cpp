@@ -12,7 +12,7 @@ namespace
 // The window's pixels at a client rectangle, as Qt paints them.
 QImage clientPixels(const QRect& r)
 {
-    return Form1->Client()->grab(r).toImage().convertToFormat(QImage::Format_RGB32);
+    return MainWindow()->Client()->grab(r).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -35,7 +35,7 @@ private slots:
 
         // The menu tree, in display order, with its shortcuts.
         QStringList captions;
-        for (const QAction* menu : f.MainMenu1->actions()) {
+        for (const QAction* menu : Part<QMenuBar>("MainMenu1")->actions()) {
             captions << menu->text();
             for (const QAction* item : menu->menu()->actions())
                 captions << "  " + item->text() +
@@ -46,65 +46,73 @@ private slots:
         QCOMPARE(captions, QStringList({"Игра", "  Новая игра\tF2", "  ", "  Отменить ход\tDel",
                                         "  Раздать с &подсказкой", "  ", "  Выход\tF10", "Справка",
                                         "  Правила игры", "  ", "  О пасьянсе"}));
-        QVERIFY(f.N3->isSeparator() && f.N2->isSeparator() && f.N4->isSeparator());
-        QVERIFY(!f.Cancel_Move->isEnabled());
-        for (const QAction* item : {f.Game->menuAction(), f.New_game, f.Prompt, f.Exit,
-                                    f.Help->menuAction(), f.Rules, f.Authors})
+        QVERIFY(Part<QAction>("N3")->isSeparator() && Part<QAction>("N2")->isSeparator() &&
+                Part<QAction>("N4")->isSeparator());
+        QVERIFY(!Part<QAction>("Cancel_Move")->isEnabled());
+        for (const QAction* item :
+             {Part<QMenu>("Game")->menuAction(), Part<QAction>("New_game"), Part<QAction>("Prompt"),
+              Part<QAction>("Exit"), Part<QMenu>("Help")->menuAction(), Part<QAction>("Rules"),
+              Part<QAction>("Authors")})
             QVERIFY(item->isEnabled());
 
         // Timers and hidden components.
-        QVERIFY(!f.Timer1->isActive() && !f.SalutTimer->isActive() && !f.ShellTimer->isActive());
-        QCOMPARE(f.Timer1->interval(), 300);
-        QCOMPARE(f.SalutTimer->interval(), 30);
-        QCOMPARE(f.PaintBox1->geometry(), QRect(0, 56, 255, 403));
-        QVERIFY(f.PaintBox1->isHidden());
-        QVERIFY(f.Panel1->isHidden() && f.Image1->isHidden());
+        QVERIFY(!Part<QTimer>("Timer1")->isActive() && !Part<QTimer>("SalutTimer")->isActive() &&
+                !Part<QTimer>("ShellTimer")->isActive());
+        QCOMPARE(Part<QTimer>("Timer1")->interval(), 300);
+        QCOMPARE(Part<QTimer>("SalutTimer")->interval(), 30);
+        QCOMPARE(Part<TFireworks>("PaintBox1")->geometry(), QRect(0, 56, 255, 403));
+        QVERIFY(Part<TFireworks>("PaintBox1")->isHidden());
+        QVERIFY(Part<QWidget>("Panel1")->isHidden() && Part<TRulesPicture>("Image1")->isHidden());
 
         // The cells: dealt hand, empty grid, stacked in index order beneath the
-        // banner, which lies beneath the fireworks.
+        // banner, which lies beneath the fireworks. The cells lie on the board,
+        // which lies on the client area.
+        const QObjectList cells = GameBoard()->children();
         const QObjectList stack = f.Client()->children();
+        QCOMPARE(GameBoard()->parentWidget(), f.Client());
         qsizetype previous = -1;
         for (CellIndex i = 0; i < CellCount; ++i) {
-            TCard* cell = Form1->Board[i];
+            TCard* cell = Cell(i);
             QCOMPARE(cell->Cell, i);
             QCOMPARE(int(cell->Code()), int(StartCode(i)));
             QVERIFY(cell->Position() == HomePositions[i]);
             QCOMPARE(cell->size(), QSize(71, 96));
             QVERIFY(cell->isVisible());
-            const qsizetype at = stack.indexOf(cell);
+            const qsizetype at = cells.indexOf(cell);
             QVERIFY(at > previous);
             previous = at;
         }
-        QVERIFY(previous < stack.indexOf(f.Banner));
-        QVERIFY(stack.indexOf(f.Banner) < stack.indexOf(f.PaintBox1));
-        QCOMPARE(Form1, &f);
+        QVERIFY(stack.indexOf(GameBoard()) < stack.indexOf(Part<TBanner>("Banner")));
+        QVERIFY(stack.indexOf(Part<TBanner>("Banner")) <
+                stack.indexOf(Part<TFireworks>("PaintBox1")));
+        QCOMPARE(MainWindow(), &f);
     }
 
     void blankCellDrawsNothingYetTakesThePress()
     {
         GameFixture game;
         // Cell 1 covers the right part of cell 0; blank it.
-        Form1->Board[1]->SetCode(Blank);
-        QCOMPARE(int(Form1->Board[1]->Code()), int(Blank));
-        QCOMPARE(Form1->Board[1]->size(), QSize(71, 96));
+        Cell(1)->SetCode(Blank);
+        QCOMPARE(int(Cell(1)->Code()), int(Blank));
+        QCOMPARE(Cell(1)->size(), QSize(71, 96));
         // Cell 0's picture shows through where cell 1 lies.
         const CellPosition c1 = HomePositions[1];
         const QImage under = clientPixels(QRect(c1.Left, c1.Top, 36, 96));
         QCOMPARE(under, StripPicture(0).copy(35, 0, 36, 96));
         // A press there still reaches cell 1 (what the game makes of a press
         // on a blank hand cell is the model's, tested there).
-        QCOMPARE(game.form->Client()->childAt(c1.Left + 5, c1.Top + 40), Form1->Board[1]);
-        QObject::disconnect(Form1->Board[1], nullptr, game.form.get(), nullptr);
-        QSignalSpy pressed(Form1->Board[1], &TCard::pressed);
-        QTest::mousePress(Form1->Board[1], Qt::LeftButton, {}, QPoint(5, 40));
+        QCOMPARE(game.form->Client()->childAt(c1.Left + 5, c1.Top + 40), Cell(1));
+        QObject::disconnect(Cell(1), nullptr, game.form.get(), nullptr);
+        QSignalSpy pressed(Cell(1), &TCard::pressed);
+        QTest::mousePress(Cell(1), Qt::LeftButton, {}, QPoint(5, 40));
         QCOMPARE(pressed.count(), 1);
         QCOMPARE(pressed[0][0].value<CellIndex>(), 1);
         QCOMPARE(pressed[0][1].value<Qt::MouseButton>(), Qt::LeftButton);
-        QTest::mouseRelease(Form1->Board[1], Qt::LeftButton, {}, QPoint(5, 40));
+        QTest::mouseRelease(Cell(1), Qt::LeftButton, {}, QPoint(5, 40));
         // The card again: shown whole, same place, same size.
-        Form1->Board[1]->SetCode(InitialDeal[1]);
-        QCOMPARE(Form1->Board[1]->size(), QSize(71, 96));
-        QVERIFY(Form1->Board[1]->Position() == HomePositions[1]);
+        Cell(1)->SetCode(InitialDeal[1]);
+        QCOMPARE(Cell(1)->size(), QSize(71, 96));
+        QVERIFY(Cell(1)->Position() == HomePositions[1]);
         QCOMPARE(clientPixels(QRect(c1.Left, c1.Top, 35, 96)),
                  StripPicture(InitialDeal[1]).copy(0, 0, 35, 96));
     }
@@ -119,50 +127,53 @@ private slots:
     {
         QFETCH(int, code);
         GameFixture game;
-        Form1->Board[19]->SetCode(CardCode(code));
+        Cell(19)->SetCode(CardCode(code));
         const CellPosition p = HomePositions[19];
         QCOMPARE(clientPixels(QRect(p.Left, p.Top, 71, 96)), StripPicture(code));
-        QCOMPARE(int(Form1->Board[19]->Code()), code);
+        QCOMPARE(int(Cell(19)->Code()), code);
     }
 
     void moveToAndPosition()
     {
         GameFixture game;
-        Form1->Board[5]->MoveTo(342, 237);
-        QVERIFY((Form1->Board[5]->Position() == CellPosition{342, 237}));
-        Form1->Board[5]->MoveTo(-3, 500);
-        QVERIFY((Form1->Board[5]->Position() == CellPosition{-3, 500}));
+        Cell(5)->MoveTo(342, 237);
+        QVERIFY((Cell(5)->Position() == CellPosition{342, 237}));
+        Cell(5)->MoveTo(-3, 500);
+        QVERIFY((Cell(5)->Position() == CellPosition{-3, 500}));
         // Moving never raises: cell 5 stays beneath cell 25 at the same place.
-        Form1->Board[5]->MoveTo(HomePositions[25].Left, HomePositions[25].Top);
+        Cell(5)->MoveTo(HomePositions[25].Left, HomePositions[25].Top);
         QCOMPARE(
             game.form->Client()->childAt(HomePositions[25].Left + 30, HomePositions[25].Top + 30),
-            Form1->Board[25]);
+            Cell(25));
     }
 
     void cellsReportPressesWithTheirButton()
     {
         GameFixture game;
         // Right and middle presses change nothing, not even undo.
-        game.form->Cancel_Move->setEnabled(true);
-        QTest::mousePress(Form1->Board[3], Qt::RightButton, {}, QPoint(30, 30));
-        QTest::mousePress(Form1->Board[3], Qt::MiddleButton, {}, QPoint(30, 30));
-        QVERIFY(game.form->Cancel_Move->isEnabled());
-        QCOMPARE(Form1->Model.SelectedCell(), -1);
-        QTest::mousePress(Form1->Board[3], Qt::LeftButton, {}, QPoint(30, 30));
-        QCOMPARE(Form1->Model.SelectedCell(), 3);
-        QVERIFY(!game.form->Cancel_Move->isEnabled());
+        Part<QAction>("Cancel_Move")->setEnabled(true);
+        QTest::mousePress(Cell(3), Qt::RightButton, {}, QPoint(30, 30));
+        QTest::mousePress(Cell(3), Qt::MiddleButton, {}, QPoint(30, 30));
+        QVERIFY(Part<QAction>("Cancel_Move")->isEnabled());
+        QCOMPARE(Model().SelectedCell(), -1);
+        QTest::mousePress(Cell(3), Qt::LeftButton, {}, QPoint(30, 30));
+        QCOMPARE(Model().SelectedCell(), 3);
+        QVERIFY(!Part<QAction>("Cancel_Move")->isEnabled());
     }
 
     void rulesPictureCoversTheClientAreaBeneathTheCelebration()
     {
         GameFixture game;
-        game.form->RulesClick();
-        QCOMPARE(game.form->Image1->Picture().deviceIndependentSize(), QSizeF(610, 505));
-        QCOMPARE(game.form->Image1->geometry(), QRect(0, 0, 602, 459));
+        Part<QAction>("Rules")->trigger();
+        QCOMPARE(Part<TRulesPicture>("Image1")->Picture().deviceIndependentSize(),
+                 QSizeF(610, 505));
+        QCOMPARE(Part<TRulesPicture>("Image1")->geometry(), QRect(0, 0, 602, 459));
         QObjectList stack = game.form->Client()->children();
-        QVERIFY(stack.indexOf(Form1->Board[31]) < stack.indexOf(game.form->Image1));
-        QVERIFY(stack.indexOf(game.form->Image1) < stack.indexOf(game.form->Banner));
-        QVERIFY(stack.indexOf(game.form->Banner) < stack.indexOf(game.form->PaintBox1));
+        QVERIFY(stack.indexOf(Cell(31)) < stack.indexOf(Part<TRulesPicture>("Image1")));
+        QVERIFY(stack.indexOf(Part<TRulesPicture>("Image1")) <
+                stack.indexOf(Part<TBanner>("Banner")));
+        QVERIFY(stack.indexOf(Part<TBanner>("Banner")) <
+                stack.indexOf(Part<TFireworks>("PaintBox1")));
     }
 
     // Only a left press and release both on the picture put it away.
@@ -182,13 +193,13 @@ private slots:
         QFETCH(QPoint, releasedAt);
         QFETCH(bool, gone);
         GameFixture game;
-        game.form->RulesClick();
-        QTest::mousePress(game.form->Image1, button, {}, QPoint(300, 200));
-        QTest::mouseRelease(game.form->Image1, button, {}, releasedAt);
-        QCOMPARE(game.form->Image1->isHidden(), gone);
-        QCOMPARE(game.form->Game->menuAction()->isEnabled(), gone);
+        Part<QAction>("Rules")->trigger();
+        QTest::mousePress(Part<TRulesPicture>("Image1"), button, {}, QPoint(300, 200));
+        QTest::mouseRelease(Part<TRulesPicture>("Image1"), button, {}, releasedAt);
+        QCOMPARE(Part<TRulesPicture>("Image1")->isHidden(), gone);
+        QCOMPARE(Part<QMenu>("Game")->menuAction()->isEnabled(), gone);
         // No press went through to the cells beneath.
-        QCOMPARE(Form1->Model.SelectedCell(), -1);
+        QCOMPARE(Model().SelectedCell(), -1);
     }
 };
 

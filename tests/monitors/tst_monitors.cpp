@@ -141,7 +141,7 @@ class TestMonitors : public QObject
             return picture.copy(0, 0, end.x(), end.y());
         }
         std::vector<art::BoardCell> cells;
-        for (TCard* card : form().Board)
+        for (TCard* card : Cells())
             cells.push_back({card->pos(), card->Code()});
         return art::drawBoard(cells, form().Client()->rect(), ratio);
     }
@@ -177,7 +177,7 @@ private slots:
     {
         QFETCH(bool, rules);
         if (rules)
-            form().Rules->trigger();
+            Part<QAction>("Rules")->trigger();
         const QSize logical = form().size();
         // Shown first on the left. Each move is to the other screen, so that
         // the window cannot be found where it is waited for before it has
@@ -214,25 +214,25 @@ private slots:
         QStringList failures;
         QTimer poll;
         connect(&poll, &QTimer::timeout, this, [&] {
-            if (!AboutForm || !AboutForm->isVisible() || !AboutForm->windowHandle() ||
-                !AboutForm->windowHandle()->isExposed() || FindWindows(AboutCaption).isEmpty() ||
-                !settled(AboutForm))
+            if (!AboutDialog() || !AboutDialog()->isVisible() || !AboutDialog()->windowHandle() ||
+                !AboutDialog()->windowHandle()->isExposed() ||
+                FindWindows(AboutCaption).isEmpty() || !settled(AboutDialog()))
                 return;
             poll.stop();
             for (const char* screen : {"MIDDLE", "LEFT"}) {
                 const QString name = QLatin1String(screen);
-                if (!moveOnto(AboutForm, name, logical)) {
-                    failures << describe(AboutForm);
+                if (!moveOnto(AboutDialog(), name, logical)) {
+                    failures << describe(AboutDialog());
                     break;
                 }
-                const QImage emblem = shown(AboutForm->Image1);
+                const QImage emblem = shown(AboutDialog()->Image1);
                 if (emblem != pixels(paintEmblem(ratioOf(name))).copy(emblem.rect()))
                     failures << QStringLiteral("the emblem on %1").arg(name);
             }
-            AboutForm->close();
+            AboutDialog()->close();
         });
         poll.start(5);
-        form().Authors->trigger();
+        Part<QAction>("Authors")->trigger();
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
     }
 };

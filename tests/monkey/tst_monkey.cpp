@@ -57,7 +57,7 @@ QImage rgb(const QImage& image)
 
 bool atHome(CellIndex i)
 {
-    return Form1->Board[i]->Position() == HomePositions[i];
+    return Cell(i)->Position() == HomePositions[i];
 }
 
 // What the player could change: codes, places, selection, undo, overlay.
@@ -74,20 +74,20 @@ QString describeBoard()
 {
     QString out = QStringLiteral("grid:");
     for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g)
-        out += QStringLiteral(" %1").arg(int(Form1->Board[g]->Code()));
+        out += QStringLiteral(" %1").arg(int(Cell(g)->Code()));
     out += QStringLiteral("\nhand:");
     for (CellIndex h = 0; h < HandCells; ++h) {
-        out += QStringLiteral(" %1").arg(int(Form1->Board[h]->Code()));
+        out += QStringLiteral(" %1").arg(int(Cell(h)->Code()));
         if (!atHome(h))
-            out += QStringLiteral("@(%1,%2)").arg(Form1->Board[h]->x()).arg(Form1->Board[h]->y());
+            out += QStringLiteral("@(%1,%2)").arg(Cell(h)->x()).arg(Cell(h)->y());
     }
     out += QStringLiteral("\nselected %1 code %2, last move %3->%4, conflicts %5, check %6")
-               .arg(Form1->Model.SelectedCell())
-               .arg(int(Form1->Model.SelectedCode()))
-               .arg(Form1->Model.LastMove().SourceCell)
-               .arg(Form1->Model.LastMove().TargetCell)
-               .arg(Form1->Model.ConflictCount())
-               .arg(Form1->Model.CheckInProgress());
+               .arg(Model().SelectedCell())
+               .arg(int(Model().SelectedCode()))
+               .arg(Model().LastMove().SourceCell)
+               .arg(Model().LastMove().TargetCell)
+               .arg(Model().ConflictCount())
+               .arg(!GameBoard()->Accepting());
     return out;
 }
 
@@ -198,7 +198,7 @@ class Monkey : public QObject
     {
         std::vector<CellIndex> cards;
         for (CellIndex h = 0; h < HandCells; ++h)
-            if (atHome(h) && IsCard(Form1->Board[h]->Code()))
+            if (atHome(h) && IsCard(Cell(h)->Code()))
                 cards.push_back(h);
         return cards.empty() ? pick(0, HandCells - 1)
                              : cards[pick<std::size_t>(0, cards.size() - 1)];
@@ -207,7 +207,7 @@ class Monkey : public QObject
     {
         std::vector<CellIndex> empty;
         for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g)
-            if (Form1->Board[g]->Code() == EmptySlot)
+            if (Cell(g)->Code() == EmptySlot)
                 empty.push_back(g);
         if (preferEmpty && !empty.empty())
             return empty[pick<std::size_t>(0, empty.size() - 1)];
@@ -237,21 +237,21 @@ class Monkey : public QObject
     {
         Snapshot s;
         for (CellIndex i = 0; i < CellCount; ++i) {
-            s.codes[i] = Form1->Board[i]->Code();
-            s.places[i] = Form1->Board[i]->Position();
+            s.codes[i] = Cell(i)->Code();
+            s.places[i] = Cell(i)->Position();
         }
-        s.selected = Form1->Model.SelectedCell();
-        s.undo = game->form->Cancel_Move->isEnabled();
-        s.rules = game->form->Image1->isVisible();
+        s.selected = Model().SelectedCell();
+        s.undo = Part<QAction>("Cancel_Move")->isEnabled();
+        s.rules = Part<TRulesPicture>("Image1")->isVisible();
         return s;
     }
 
     static bool atStart()
     {
         for (CellIndex i = 0; i < CellCount; ++i)
-            if (Form1->Board[i]->Code() != StartCode(i) || !atHome(i))
+            if (Cell(i)->Code() != StartCode(i) || !atHome(i))
                 return false;
-        return Form1->Model.SelectedCell() == -1;
+        return Model().SelectedCell() == -1;
     }
 
     // ---- the monkey's moves ----------------------------------------------
@@ -359,9 +359,10 @@ class Monkey : public QObject
     // Opens a menu with a click on the bar and, mostly, chooses in it.
     void menu()
     {
-        QMenu* top = chance(0.5) ? form().Game : form().Help;
+        QMenu* top = chance(0.5) ? Part<QMenu>("Game") : Part<QMenu>("Help");
         const QPoint at = barPoint(top);
-        note(QStringLiteral("click %1 on the bar").arg(top == form().Game ? "Game" : "Help"));
+        note(QStringLiteral("click %1 on the bar")
+                 .arg(top == Part<QMenu>("Game") ? "Game" : "Help"));
         click(at);
         const double r = std::uniform_real_distribution<double>(0, 1)(rng);
         if (r < 0.7)
@@ -431,9 +432,9 @@ class Monkey : public QObject
                                    (sym == XK_F2 || sym == XK_F10);
         // A key during a placement's check is turned away, as the check's
         // own test shows; only keys after it are checked here.
-        const bool known = cleanForKeys() && !consoleSwitch && !Form1->Model.CheckInProgress();
+        const bool known = cleanForKeys() && !consoleSwitch && GameBoard()->Accepting();
         const Snapshot before = snapshot();
-        const bool gameUsable = form().Game->menuAction()->isEnabled();
+        const bool gameUsable = Part<QMenu>("Game")->menuAction()->isEnabled();
         const int requestsBefore = terminateRequests;
         for (unsigned long m : mods)
             rawinput::Key(m, true);
@@ -467,10 +468,10 @@ class Monkey : public QObject
         } else if ((sym == XK_Delete || sym == XK_KP_Delete) && alone && gameUsable &&
                    before.undo) {
             // The keypad's Delete (Num Lock off) is the same key to the game.
-            const CellIndex source = Form1->Model.LastMove().SourceCell,
-                            target = Form1->Model.LastMove().TargetCell;
-            if (!atHome(source) || Form1->Board[target]->Code() != EmptySlot ||
-                form().Cancel_Move->isEnabled())
+            const CellIndex source = Model().LastMove().SourceCell,
+                            target = Model().LastMove().TargetCell;
+            if (!atHome(source) || Cell(target)->Code() != EmptySlot ||
+                Part<QAction>("Cancel_Move")->isEnabled())
                 wrong = QStringLiteral("did not undo the last placement");
         } else if (playKey && sym == XK_Escape) {
             // Keyboard play: Escape puts the rules away, or else drops the
@@ -503,13 +504,13 @@ class Monkey : public QObject
     bool resetByKey()
     {
         // A key during a placement's check is turned away.
-        if (!xdisplay::WaitFor([] { return !Form1->Model.CheckInProgress(); }))
+        if (!xdisplay::WaitFor([] { return GameBoard()->Accepting(); }))
             return false;
         for (int i = 0; i < 5 && QApplication::activePopupWidget(); ++i) {
             rawinput::Tap(XK_Escape);
             xdisplay::Handled();
         }
-        const bool plain = form().Game->menuAction()->isEnabled() && chance(0.5);
+        const bool plain = Part<QMenu>("Game")->menuAction()->isEnabled() && chance(0.5);
         note(plain ? QStringLiteral("reset: F2") : QStringLiteral("reset: Shift+F2"));
         if (plain)
             rawinput::Tap(XK_F2);
@@ -527,7 +528,7 @@ class Monkey : public QObject
             failures << report(QStringLiteral("F2 did not bring a fresh deal before a win"));
             return;
         }
-        if (form().Image1->isVisible()) {
+        if (Part<TRulesPicture>("Image1")->isVisible()) {
             note(QStringLiteral("click the rules away"));
             click(clientPoint());
         }
@@ -540,7 +541,7 @@ class Monkey : public QObject
             click(game->CellPoint(HomeCellOf(SolutionCard(g))));
             click(game->CellPoint(g));
         }
-        if (!form().Timer1->isActive() || Form1->Model.ConflictCount() != 0) {
+        if (!Part<QTimer>("Timer1")->isActive() || Model().ConflictCount() != 0) {
             failures << report(QStringLiteral("a whole correct solution did not start the banner"));
             return;
         }
@@ -553,7 +554,8 @@ class Monkey : public QObject
     void watchFireworks()
     {
         note(QStringLiteral("wait for the fireworks"));
-        if (!xdisplay::WaitFor([this] { return form().PaintBox1->isVisible(); }, 5000)) {
+        if (!xdisplay::WaitFor([this] { return Part<TFireworks>("PaintBox1")->isVisible(); },
+                               5000)) {
             failures << report(QStringLiteral("the banner did not hand over to the fireworks"));
             return;
         }
@@ -561,11 +563,12 @@ class Monkey : public QObject
         // however slow the machine.
         xdisplay::Settle(pick(300, 1200));
         const auto drawn = [this] {
-            if (form().Image1->isVisible() || !form().PaintBox1->isVisible())
+            if (Part<TRulesPicture>("Image1")->isVisible() ||
+                !Part<TFireworks>("PaintBox1")->isVisible())
                 return true;
             xdisplay::Drawn();
-            const QImage area =
-                xdisplay::Grab(QRect(global(form().PaintBox1->pos()), form().PaintBox1->size()));
+            const QImage area = xdisplay::Grab(QRect(global(Part<TFireworks>("PaintBox1")->pos()),
+                                                     Part<TFireworks>("PaintBox1")->size()));
             for (int y = 0; y < area.height(); ++y)
                 for (int x = 0; x < area.width(); ++x)
                     if (area.pixel(x, y) != Green)
@@ -604,7 +607,8 @@ class Monkey : public QObject
     {
         ++events;
         // While a celebration runs, wait for it more often.
-        const bool celebrating = form().Timer1->isActive() || form().ShellTimer->isActive();
+        const bool celebrating =
+            Part<QTimer>("Timer1")->isActive() || Part<QTimer>("ShellTimer")->isActive();
         std::vector<double> weights;
         for (const Kind& k : kinds)
             weights.push_back(k.weight);
@@ -661,7 +665,7 @@ class Monkey : public QObject
             break;
         case 5: {
             QMenuBar* bar = form().menuBar();
-            QMenu* top = (hookRng() & 1) ? form().Game : form().Help;
+            QMenu* top = (hookRng() & 1) ? Part<QMenu>("Game") : Part<QMenu>("Help");
             rawinput::Move(bar->mapToGlobal(bar->actionGeometry(top->menuAction()).center()));
             rawinput::Button(xdisplay::Left, true);
             rawinput::Button(xdisplay::Left, false);
@@ -726,7 +730,7 @@ class Monkey : public QObject
             modalSeen = modal;
             modalTries = 0;
             modalBefore = snapshot();
-            if (Form1->Model.CheckInProgress())
+            if (!GameBoard()->Accepting())
                 ++modalsInCheck;
             if (box) {
                 ++boxes;
@@ -734,9 +738,9 @@ class Monkey : public QObject
                 if (box->windowTitle() != RuleCaption || box->text() != RuleMessage)
                     failures << report(QStringLiteral("unexpected message box \"%1\": %2")
                                            .arg(box->windowTitle(), box->text()));
-                else if (Form1->Model.ConflictCount() != 2 || Form1->Model.CheckInProgress())
+                else if (Model().ConflictCount() != 2 || !GameBoard()->Accepting())
                     failures << report(QStringLiteral("rule message with a count of %1")
-                                           .arg(Form1->Model.ConflictCount()));
+                                           .arg(Model().ConflictCount()));
             } else if (about) {
                 ++abouts;
                 note(QStringLiteral("  About dialog open"));
@@ -783,7 +787,7 @@ class Monkey : public QObject
                 xdisplay::Handled();
             } else {
                 note(QStringLiteral("  (modal up) click on the bar"));
-                click(barPoint(chance(0.5) ? form().Game : form().Help));
+                click(barPoint(chance(0.5) ? Part<QMenu>("Game") : Part<QMenu>("Help")));
             }
         }
         if (modal->isVisible() && snapshot() != modalBefore)
@@ -825,47 +829,48 @@ class Monkey : public QObject
 
     QString boardInvariant()
     {
-        if (Form1->Model.CheckInProgress())
-            return QStringLiteral("Form1->Model.CheckInProgress() set between events");
+        if (!GameBoard()->Accepting())
+            return QStringLiteral("!GameBoard()->Accepting() set between events");
         if (!form().isVisible())
             return QStringLiteral("the window was closed");
         // The game's own invariant, and the board showing the game.
-        if (const char* broken = Form1->Model.Broken())
+        if (const char* broken = Model().Broken())
             return QStringLiteral("the game model is broken: %1").arg(QLatin1String(broken));
         for (CellIndex i = 0; i < CellCount; ++i) {
-            if (Form1->Board[i]->Code() != Form1->Model.Code(i))
+            if (Cell(i)->Code() != Model().Code(i))
                 return QStringLiteral("cell %1 shows %2, the game has %3")
                     .arg(i)
-                    .arg(int(Form1->Board[i]->Code()))
-                    .arg(int(Form1->Model.Code(i)));
-            if (!(Form1->Board[i]->Position() == Form1->Model.Position(i)))
+                    .arg(int(Cell(i)->Code()))
+                    .arg(int(Model().Code(i)));
+            if (!(Cell(i)->Position() == Model().Position(i)))
                 return QStringLiteral("cell %1 stands elsewhere than the game has it").arg(i);
         }
         // Selection, undo and menus.
-        if (Form1->Model.SelectedCell() != -1)
+        if (Model().SelectedCell() != -1)
             everSelected = true;
-        if (everSelected && form().Client()->cursor().shape() == Qt::ArrowCursor)
+        if (everSelected && GameBoard()->cursor().shape() == Qt::ArrowCursor)
             return QStringLiteral("the pointer went back to the arrow");
-        if (form().Cancel_Move->isEnabled() != Form1->Model.UndoAvailable())
+        if (Part<QAction>("Cancel_Move")->isEnabled() != Model().UndoAvailable())
             return QStringLiteral("the Undo item does not follow the game");
-        if (form().Game->menuAction()->isEnabled() == form().Image1->isVisible())
+        if (Part<QMenu>("Game")->menuAction()->isEnabled() ==
+            Part<TRulesPicture>("Image1")->isVisible())
             return QStringLiteral("Game menu availability does not follow the rules picture");
-        const bool fireworks = form().PaintBox1->isVisible();
-        if (form().Help->menuAction()->isEnabled() == fireworks ||
-            form().ShellTimer->isActive() != fireworks)
+        const bool fireworks = Part<TFireworks>("PaintBox1")->isVisible();
+        if (Part<QMenu>("Help")->menuAction()->isEnabled() == fireworks ||
+            Part<QTimer>("ShellTimer")->isActive() != fireworks)
             return QStringLiteral("Help menu, fireworks area and shell timer disagree");
-        const GridCodes grid = Form1->Model.Grid();
+        const GridCodes grid = Model().Grid();
         const bool solved = GridFull(grid) && ScanConflicts(grid).empty();
-        const bool celebrating = form().Timer1->isActive() || fireworks;
+        const bool celebrating = Part<QTimer>("Timer1")->isActive() || fireworks;
         if (solved != celebrating)
             return solved ? QStringLiteral("a solved grid without a celebration")
                           : QStringLiteral("a celebration without a solved grid");
-        if (celebrating && form().Cancel_Move->isEnabled())
+        if (celebrating && Part<QAction>("Cancel_Move")->isEnabled())
             return QStringLiteral("the winning move can be undone");
         // No cell left inverted: every picture is the strip's picture of its code.
         for (CellIndex i = 0; i < CellCount; ++i) {
-            const CardCode c = Form1->Board[i]->Code();
-            const QImage& picture = Form1->Board[i]->Picture();
+            const CardCode c = Cell(i)->Code();
+            const QImage& picture = Cell(i)->Picture();
             if (c == Blank ? !picture.isNull() : rgb(picture) != strip[c])
                 return QStringLiteral("cell %1 does not show the picture of code %2")
                     .arg(i)
@@ -877,9 +882,9 @@ class Monkey : public QObject
     // What the screen shows where nothing covers the cells.
     QString screenMismatch()
     {
-        const bool banner = form().Timer1->isActive();
-        const bool fireworks = form().PaintBox1->isVisible();
-        if (form().Image1->isVisible() || banner)
+        const bool banner = Part<QTimer>("Timer1")->isActive();
+        const bool fireworks = Part<TFireworks>("PaintBox1")->isVisible();
+        if (Part<TRulesPicture>("Image1")->isVisible() || banner)
             return {};
         const QRect client = game->ClientRect();
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -889,7 +894,7 @@ class Monkey : public QObject
         const QImage screen = xdisplay::Grab(client);
         // The keyboard's focus mark is drawn over the cells; what it covers
         // is left out of the comparison.
-        const QRect mark = form().FocusMarkArea();
+        const QRect mark = GameBoard()->FocusMarkArea();
         const auto shows = [&](const CellPosition p, QImage expected) {
             QImage shown = screen.copy(p.Left, p.Top, expected.width(), expected.height());
             const QRect covered = mark.translated(-p.Left, -p.Top) & expected.rect();
@@ -905,15 +910,15 @@ class Monkey : public QObject
         };
         for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g) {
             const CellPosition p = HomePositions[g];
-            if (!shows(p, strip[Form1->Board[g]->Code()]))
+            if (!shows(p, strip[Cell(g)->Code()]))
                 return QStringLiteral("grid cell %1 on screen is not the picture of %2")
                     .arg(g)
-                    .arg(int(Form1->Board[g]->Code()));
+                    .arg(int(Cell(g)->Code()));
         }
         if (fireworks)
             return {};
         for (CellIndex h = 0; h < HandCells; ++h) {
-            const CardCode c = Form1->Board[h]->Code();
+            const CardCode c = Cell(h)->Code();
             if (!atHome(h) || !IsCard(c))
                 continue;
             const CellPosition p = HomePositions[h];
@@ -930,11 +935,11 @@ class Monkey : public QObject
     {
         ++bursts;
         // A placement's check runs on after the event that made it.
-        if (!xdisplay::WaitFor([] { return !Form1->Model.CheckInProgress(); }))
+        if (!xdisplay::WaitFor([] { return GameBoard()->Accepting(); }))
             QFAIL(qPrintable(report(QStringLiteral("the placement check did not end"))));
-        if (form().Timer1->isActive())
+        if (Part<QTimer>("Timer1")->isActive())
             ++banners;
-        if (form().PaintBox1->isVisible())
+        if (Part<TFireworks>("PaintBox1")->isVisible())
             ++fireworksSeen;
         const QString board = boardInvariant();
         if (!board.isEmpty())
@@ -989,28 +994,30 @@ private slots:
 
         SetRandomSource([this] { return static_cast<std::int32_t>(gameRng() & 0x7FFFFFFF); });
         game = std::make_unique<GameFixture>();
-        connect(form().Flashes, &TFlashSequence::stepShown, this, [this](int step, int count) {
-            ++flashSteps;
-            // The last step's pause belongs to the check only when a message
-            // or a fresh deal follows it.
-            if (step < count && !Form1->Model.CheckInProgress())
-                failures << report(QStringLiteral("a flash step outside the placement check"));
-            if (std::uniform_real_distribution<double>(0, 1)(hookRng) < 0.15)
-                injectDuringCheck();
-        });
+        connect(Part<TFlashSequence>("Flashes"), &TFlashSequence::stepShown, this,
+                [this](int step, int count) {
+                    ++flashSteps;
+                    // The last step's pause belongs to the check only when a message
+                    // or a fresh deal follows it.
+                    if (step < count && GameBoard()->Accepting())
+                        failures << report(
+                            QStringLiteral("a flash step outside the placement check"));
+                    if (std::uniform_real_distribution<double>(0, 1)(hookRng) < 0.15)
+                        injectDuringCheck();
+                });
         for (int c = 0; c <= EmptySlot; ++c) {
-            strip[c] = rgb(form().ImageList1.Picture(c));
+            strip[c] = rgb(GameBoard()->ImageList1().Picture(c));
         }
 
         // Quitting is recorded, not done: the run goes on. The menu's command
         // is taken off the window, and the window's key handler is stood in
         // for where it would quit (eventFilter).
-        disconnect(form().Exit, &QAction::triggered, &form(), nullptr);
-        connect(form().Exit, &QAction::triggered, this, [this] { ++terminateRequests; });
+        disconnect(Part<QAction>("Exit"), &QAction::triggered, &form(), nullptr);
+        connect(Part<QAction>("Exit"), &QAction::triggered, this, [this] { ++terminateRequests; });
         form().installEventFilter(this);
-        connect(form().Rules, &QAction::triggered, this, [this] { ++rulesShown; });
-        connect(form().Prompt, &QAction::triggered, this, [this] { ++hinted; });
-        connect(form().New_game, &QAction::triggered, this, [this] { ++newGames; });
+        connect(Part<QAction>("Rules"), &QAction::triggered, this, [this] { ++rulesShown; });
+        connect(Part<QAction>("Prompt"), &QAction::triggered, this, [this] { ++hinted; });
+        connect(Part<QAction>("New_game"), &QAction::triggered, this, [this] { ++newGames; });
 
         connect(&modalPoll, &QTimer::timeout, this, &Monkey::pollModal);
         modalPoll.start(5);

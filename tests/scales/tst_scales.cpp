@@ -81,7 +81,7 @@ class TestScales : public QObject
     {
         std::vector<art::BoardCell> cells;
         for (CellIndex i = 0; i < CellCount; ++i)
-            cells.push_back({clientInWindow() + form().Board[i]->pos(), form().Board[i]->Code(),
+            cells.push_back({clientInWindow() + Cell(i)->pos(), Cell(i)->Code(),
                              std::find(inverted.begin(), inverted.end(), i) != inverted.end()});
         return art::drawBoard(cells, QRect(clientInWindow(), form().Client()->size()), runRatio());
     }
@@ -100,14 +100,14 @@ private slots:
     {
         QVERIFY(runRatio() != 1);
         QCOMPARE(form().windowHandle()->devicePixelRatio(), runRatio());
-        QCOMPARE(form().ImageList1.ScreenRatio(), runRatio());
+        QCOMPARE(GameBoard()->ImageList1().ScreenRatio(), runRatio());
         for (CellIndex i = 0; i < CellCount; ++i) {
-            QCOMPARE(form().Board[i]->size(), QSize(layout::CardWidth, layout::CardHeight));
-            const QImage& picture = form().Board[i]->Picture();
+            QCOMPARE(Cell(i)->size(), QSize(layout::CardWidth, layout::CardHeight));
+            const QImage& picture = Cell(i)->Picture();
             if (picture.isNull())
                 continue;
             QCOMPARE(picture.devicePixelRatio(), runRatio());
-            QCOMPARE(pixels(picture), pixels(art::drawCard(form().Board[i]->Code(), runRatio())));
+            QCOMPARE(pixels(picture), pixels(art::drawCard(Cell(i)->Code(), runRatio())));
         }
     }
 
@@ -123,7 +123,7 @@ private slots:
     void theBoardAfterAMove()
     {
         game->Place(0, 16); // the ace of clubs
-        QCOMPARE(form().Board[0]->pos(), form().Board[16]->pos());
+        QCOMPARE(Cell(0)->pos(), Cell(16)->pos());
         QCOMPARE(shownClient(), drawnBoard());
     }
 
@@ -134,7 +134,7 @@ private slots:
         game->Place(0, 16);
         QList<QImage> frames;
         QObject watcher;
-        connect(form().Flashes, &TFlashSequence::stepShown, &watcher,
+        connect(Part<TFlashSequence>("Flashes"), &TFlashSequence::stepShown, &watcher,
                 [&] { frames << shownClient(); });
         game->Place(4, 17);
         QCOMPARE(frames.size(), 4);
@@ -152,13 +152,13 @@ private slots:
     {
         for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g)
             game->Place(HomeCellOf(SolutionCard(g)), g);
-        QVERIFY(form().Timer1->isActive());
-        QVERIFY(WaitFor([this] { return !form().Banner->geometry().isEmpty(); }));
+        QVERIFY(Part<QTimer>("Timer1")->isActive());
+        QVERIFY(WaitFor([this] { return !Part<TBanner>("Banner")->geometry().isEmpty(); }));
         Drawn();
         QImage shown = shownClient(), drawn = drawnBoard();
         // Rounded outwards to whole device pixels.
         const Box fireworks = layout::FireworksArea;
-        const QRect over = form().Banner->geometry() |
+        const QRect over = Part<TBanner>("Banner")->geometry() |
                            QRect(fireworks.Left, fireworks.Top, fireworks.Width, fireworks.Height);
         const QRect leftOut(art::devicePixel(over.topLeft(), runRatio()) - QPoint(1, 1),
                             art::devicePixel(over.bottomRight() + QPoint(1, 1), runRatio()) +
@@ -178,11 +178,11 @@ private slots:
     void fireworksShowEveryDrawnPixel()
     {
         game->DrawFireworks();
-        const QImage drawn = pixels(form().PaintBox1->Frame());
+        const QImage drawn = pixels(Part<TFireworks>("PaintBox1")->Frame());
         Drawn();
-        const QRect area = form().PaintBox1->rect();
-        QImage shown = Grab(onScreen(form().PaintBox1, area));
-        const QPoint from = form().PaintBox1->mapTo(&form(), area.topLeft());
+        const QRect area = Part<TFireworks>("PaintBox1")->rect();
+        QImage shown = Grab(onScreen(Part<TFireworks>("PaintBox1"), area));
+        const QPoint from = Part<TFireworks>("PaintBox1")->mapTo(&form(), area.topLeft());
         const qreal kept = form().devicePixelRatio();
         const int given = qRound((from.x() + area.width()) * kept) - qRound(from.x() * kept);
         for (int y = 0; y < shown.height(); ++y)
@@ -197,7 +197,7 @@ private slots:
     void focusMarkIsWholePixels()
     {
         Key(XK_Tab);
-        const QRect area = form().FocusMarkArea();
+        const QRect area = GameBoard()->FocusMarkArea();
         QVERIFY(!area.isEmpty());
         Drawn();
         const QImage shown = Grab(onScreen(form().Client(), area));
@@ -221,11 +221,11 @@ private slots:
     {
         QVERIFY(ensureFonts());
         QMenuBar* bar = form().menuBar();
-        Click(onScreen(bar, bar->actionGeometry(form().Help->menuAction()).center()));
-        QMenu* popup = form().Help;
+        Click(onScreen(bar, bar->actionGeometry(Part<QMenu>("Help")->menuAction()).center()));
+        QMenu* popup = Part<QMenu>("Help");
         QVERIFY(popup->isVisible());
-        Click(onScreen(popup, popup->actionGeometry(form().Rules).center()));
-        QVERIFY(form().Image1->isVisible());
+        Click(onScreen(popup, popup->actionGeometry(Part<QAction>("Rules")).center()));
+        QVERIFY(Part<TRulesPicture>("Image1")->isVisible());
         const QImage shown = shownClient();
         QCOMPARE(shown, pixels(paintRules(runRatio())).copy(QRect(QPoint(0, 0), shown.size())));
     }
@@ -235,16 +235,16 @@ private slots:
         QImage shot;
         QTimer poll;
         connect(&poll, &QTimer::timeout, this, [&] {
-            if (!AboutForm || !AboutForm->isVisible() || !AboutForm->windowHandle() ||
-                !AboutForm->windowHandle()->isExposed() || FindWindows(AboutCaption).isEmpty())
+            if (!AboutDialog() || !AboutDialog()->isVisible() || !AboutDialog()->windowHandle() ||
+                !AboutDialog()->windowHandle()->isExposed() || FindWindows(AboutCaption).isEmpty())
                 return;
             poll.stop();
             Drawn();
-            shot = Grab(onScreen(AboutForm->Image1, AboutForm->Image1->rect()));
-            AboutForm->close();
+            shot = Grab(onScreen(AboutDialog()->Image1, AboutDialog()->Image1->rect()));
+            AboutDialog()->close();
         });
         poll.start(5);
-        form().Authors->trigger();
+        Part<QAction>("Authors")->trigger();
         QVERIFY(!shot.isNull());
         QCOMPARE(shot, pixels(paintEmblem(runRatio())).copy(QRect(QPoint(0, 0), shot.size())));
     }

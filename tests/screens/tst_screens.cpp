@@ -54,9 +54,9 @@ class TestScreens : public QObject
     // board the drawing code draws there.
     void showsTheBoardDrawnAt(qreal ratio)
     {
-        QCOMPARE(form().ImageList1.ScreenRatio(), ratio);
+        QCOMPARE(GameBoard()->ImageList1().ScreenRatio(), ratio);
         std::vector<art::BoardCell> cells;
-        for (TCard* card : form().Board) {
+        for (TCard* card : Cells()) {
             cells.push_back({card->pos(), card->Code()});
             if (card->Picture().isNull())
                 continue;
@@ -84,57 +84,57 @@ private slots:
     {
         QCOMPARE(form().screen()->name(), QStringLiteral("LEFT"));
         showsTheBoardDrawnAt(1);
-        QVERIFY(IsBuiltIn(form().ImageList1.Picture(EmptySlot)));
+        QVERIFY(IsBuiltIn(GameBoard()->ImageList1().Picture(EmptySlot)));
 
         moveTo("RIGHT");
         QTRY_COMPARE(form().devicePixelRatio(), Right);
         showsTheBoardDrawnAt(Right);
 
         // A move played there, and the window taken back.
-        game->form->Board[0]->PressLater();
-        game->form->Board[16]->PressLater();
-        QTRY_COMPARE(form().Board[16]->Code(), CardCode(Ace + 4 * Clubs));
+        PressByAccessibility(Cell(0));
+        PressByAccessibility(Cell(16));
+        QTRY_COMPARE(Cell(16)->Code(), CardCode(Ace + 4 * Clubs));
         moveTo("LEFT");
         QTRY_COMPARE(form().devicePixelRatio(), 1.0);
         showsTheBoardDrawnAt(1);
-        QVERIFY(IsBuiltIn(form().ImageList1.Picture(EmptySlot)));
+        QVERIFY(IsBuiltIn(GameBoard()->ImageList1().Picture(EmptySlot)));
     }
 
     // The window moved while a card flashes inverted: the card is drawn
     // again for the new screen, and the flash still ends with it upright.
     void aCardFlashingAsTheWindowMovesEndsUpright()
     {
-        form().Board[0]->PressLater();
-        form().Board[16]->PressLater();
-        QTRY_COMPARE(form().Board[16]->Code(), StartCode(0));
+        PressByAccessibility(Cell(0));
+        PressByAccessibility(Cell(16));
+        QTRY_COMPARE(Cell(16)->Code(), StartCode(0));
         int movedAt = 0;
-        connect(form().Flashes, &TFlashSequence::stepShown, this, [&](int step) {
+        connect(Part<TFlashSequence>("Flashes"), &TFlashSequence::stepShown, this, [&](int step) {
             if (step != 1 || movedAt)
                 return;
-            QVERIFY(form().Board[16]->Inverted());
+            QVERIFY(Cell(16)->Inverted());
             moveTo("RIGHT");
-            if (QTest::qWaitFor([&] { return form().ImageList1.ScreenRatio() == Right; }))
+            if (QTest::qWaitFor([&] { return GameBoard()->ImageList1().ScreenRatio() == Right; }))
                 movedAt = step;
         });
         // The king of clubs beside the ace: one pair.
-        form().Board[4]->PressLater();
-        form().Board[17]->PressLater();
-        QTRY_COMPARE(form().Board[17]->Code(), StartCode(4));
-        QTRY_VERIFY(!form().Model.CheckInProgress());
+        PressByAccessibility(Cell(4));
+        PressByAccessibility(Cell(17));
+        QTRY_COMPARE(Cell(17)->Code(), StartCode(4));
+        QTRY_VERIFY(GameBoard()->Accepting());
         QCOMPARE(movedAt, 1);
-        for (const TCard* card : form().Board)
+        for (const TCard* card : Cells())
             QVERIFY(!card->Inverted());
         showsTheBoardDrawnAt(Right);
     }
 
     void theRulesFollowTheWindow()
     {
-        form().Rules->trigger();
-        QVERIFY(form().Image1->isVisible());
-        QCOMPARE(form().Image1->Picture().devicePixelRatio(), 1.0);
+        Part<QAction>("Rules")->trigger();
+        QVERIFY(Part<TRulesPicture>("Image1")->isVisible());
+        QCOMPARE(Part<TRulesPicture>("Image1")->Picture().devicePixelRatio(), 1.0);
         moveTo("RIGHT");
-        QTRY_COMPARE(form().Image1->Picture().devicePixelRatio(), Right);
-        QCOMPARE(pixels(form().Image1->Picture()), pixels(paintRules(Right)));
+        QTRY_COMPARE(Part<TRulesPicture>("Image1")->Picture().devicePixelRatio(), Right);
+        QCOMPARE(pixels(Part<TRulesPicture>("Image1")->Picture()), pixels(paintRules(Right)));
     }
 
     // The About dialog opened on the left and moved to the right.
@@ -143,21 +143,21 @@ private slots:
         QImage before, after;
         QTimer poll;
         connect(&poll, &QTimer::timeout, this, [&] {
-            if (!AboutForm || !AboutForm->isVisible())
+            if (!AboutDialog() || !AboutDialog()->isVisible())
                 return;
-            const QImage emblem = AboutForm->Image1->pixmap().toImage();
+            const QImage emblem = AboutDialog()->Image1->pixmap().toImage();
             if (before.isNull()) {
                 before = emblem;
-                AboutForm->move(screenNamed("RIGHT")->geometry().topLeft() + QPoint(40, 40));
-            } else if (AboutForm->devicePixelRatio() == Right &&
+                AboutDialog()->move(screenNamed("RIGHT")->geometry().topLeft() + QPoint(40, 40));
+            } else if (AboutDialog()->devicePixelRatio() == Right &&
                        emblem.devicePixelRatio() == Right) {
                 poll.stop();
                 after = emblem;
-                AboutForm->close();
+                AboutDialog()->close();
             }
         });
         poll.start(5);
-        form().Authors->trigger();
+        Part<QAction>("Authors")->trigger();
         QCOMPARE(before.devicePixelRatio(), 1.0);
         QCOMPARE(pixels(before), pixels(paintEmblem(1)));
         QCOMPARE(pixels(after), pixels(paintEmblem(Right)));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "Parts.h"
 #include "QuietOffscreen.h"
 #include "XDisplay.h"
 #include "app/Unit1.h"
@@ -62,7 +63,7 @@ public:
     {
         xdisplay::Click(CellPoint(hand));
         xdisplay::Click(CellPoint(grid));
-        QVERIFY2(xdisplay::WaitFor([this] { return !form->Model.CheckInProgress(); }),
+        QVERIFY2(xdisplay::WaitFor([this] { return GameBoard()->Accepting(); }),
                  "the placement check did not end");
     }
     // Shows the fireworks and draws them: three launches of fifteen frames
@@ -71,18 +72,19 @@ public:
     // life may put every burst of those frames out before the last one.
     void DrawFireworks() const
     {
-        form->PaintBox1->show();
+        Part<TFireworks>("PaintBox1")->show();
         for (int launch = 0; launch < 3; ++launch) {
-            form->ShellTimerTimer();
+            Celebrations()->ShellTimerTimer();
             for (int frame = 0; frame < 15; ++frame)
-                form->SalutTimerTimer();
+                Celebrations()->SalutTimerTimer();
         }
         // Every shell has burst well within this many frames.
-        for (int frame = 0; frame < 200 && form->Victory.Particles().Sparks.empty(); ++frame)
-            form->SalutTimerTimer();
-        form->ShellTimer->stop();
-        form->SalutTimer->stop();
-        QVERIFY(!form->Victory.Particles().Sparks.empty());
+        for (int frame = 0; frame < 200 && Celebrations()->Victory().Particles().Sparks.empty();
+             ++frame)
+            Celebrations()->SalutTimerTimer();
+        Part<QTimer>("ShellTimer")->stop();
+        Part<QTimer>("SalutTimer")->stop();
+        QVERIFY(!Celebrations()->Victory().Particles().Sparks.empty());
     }
     std::unique_ptr<TForm1> form;
 };
@@ -90,5 +92,5 @@ public:
 // The card strip's picture of a code, as the cells show it.
 inline QImage StripPicture(int index)
 {
-    return Form1->ImageList1.Picture(index).convertToFormat(QImage::Format_RGB32);
+    return GameBoard()->ImageList1().Picture(index).convertToFormat(QImage::Format_RGB32);
 }

@@ -154,18 +154,18 @@ class TestWayland : public QObject
     }
     bool place(CellIndex hand, CellIndex grid)
     {
-        const CardCode card = Form1->Board[hand]->Code();
+        const CardCode card = Cell(hand)->Code();
         click(cellOnScreen(hand));
-        if (!xdisplay::WaitFor([hand] { return Form1->Model.SelectedCell() == hand; }, 20000)) {
+        if (!xdisplay::WaitFor([hand] { return Model().SelectedCell() == hand; }, 20000)) {
             qInfo("the card in cell %d was not taken", hand);
             return false;
         }
         click(cellOnScreen(grid));
-        if (!xdisplay::WaitFor([&] { return Form1->Board[grid]->Code() == card; }, 20000)) {
+        if (!xdisplay::WaitFor([&] { return Cell(grid)->Code() == card; }, 20000)) {
             qInfo("the card was not put in cell %d", grid);
             return false;
         }
-        if (!xdisplay::WaitFor([] { return !Form1->Model.CheckInProgress(); }, 20000)) {
+        if (!xdisplay::WaitFor([] { return GameBoard()->Accepting(); }, 20000)) {
             qInfo("the placement check did not end");
             return false;
         }
@@ -284,7 +284,7 @@ private slots:
         QVERIFY(place(0, 16)); // ace of clubs
         QList<QImage> frames;
         QObject watcher;
-        connect(game->form->Flashes, &TFlashSequence::stepShown, &watcher, [&] {
+        connect(Part<TFlashSequence>("Flashes"), &TFlashSequence::stepShown, &watcher, [&] {
             frames << screenshot().copy(QRect(clientOnScreen + QPoint(256, 15), QSize(157, 96)));
         });
         QVERIFY(place(4, 17)); // king of clubs: the pair (16, 17)
@@ -370,7 +370,7 @@ private slots:
     {
         for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g)
             QVERIFY(place(HomeCellOf(SolutionCard(g)), g));
-        QVERIFY(game->form->Timer1->isActive() || game->form->ShellTimer->isActive());
+        QVERIFY(Part<QTimer>("Timer1")->isActive() || Part<QTimer>("ShellTimer")->isActive());
         // The banner's letters, red or yellow, over the emptied hand.
         const QRect banner(0, 0, 250, 56);
         QVERIFY2(xdisplay::WaitFor(
@@ -403,8 +403,9 @@ private slots:
 
     void theRulesCoverTheBoardUntilClicked()
     {
-        QVERIFY(choose(game->form->Help, game->form->Rules));
-        const QImage rules = game->form->Image1->Picture().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(choose(Part<QMenu>("Help"), Part<QAction>("Rules")));
+        const QImage rules =
+            Part<TRulesPicture>("Image1")->Picture().convertToFormat(QImage::Format_RGB32);
         QVERIFY(xdisplay::WaitFor(
             [&] { return clientShot(screenshot()) == rules.copy(0, 0, 602, 459); }, 10000));
         click(cellOnScreen(20));
@@ -422,10 +423,10 @@ private slots:
         bool pointed = false;
         QTimer poll;
         connect(&poll, &QTimer::timeout, this, [&] {
-            if (!AboutForm || !AboutForm->isVisible())
+            if (!AboutDialog() || !AboutDialog()->isVisible())
                 return;
             poll.stop();
-            dialog = AboutForm;
+            dialog = AboutDialog();
             opened = true;
             transientParent = dialog->windowHandle()->transientParent();
             // Found by its emblem, which does not change while it shows.
@@ -447,7 +448,7 @@ private slots:
             click(client + QPoint(dialog->width() + frame.right() - 18, -frame.top() / 2));
         });
         poll.start(20);
-        QVERIFY(choose(game->form->Help, game->form->Authors));
+        QVERIFY(choose(Part<QMenu>("Help"), Part<QAction>("Authors")));
         // Closed, the dialog is gone.
         QVERIFY(xdisplay::WaitFor([&] { return opened && !dialog; }, 20000));
         QVERIFY2(emblem, "the About dialog is not on the compositor's screen");

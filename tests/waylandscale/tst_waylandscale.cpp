@@ -23,7 +23,8 @@ private slots:
         QVERIFY(scale >= 2);
         GameFixture game;
         QVERIFY(xdisplay::WaitFor([&] { return game.form->devicePixelRatio() == scale; }));
-        QVERIFY(xdisplay::WaitFor([&] { return game.form->ImageList1.ScreenRatio() == scale; }));
+        QVERIFY(
+            xdisplay::WaitFor([&] { return GameBoard()->ImageList1().ScreenRatio() == scale; }));
         // The right-hand column of the hand shows whole cards, the grid
         // empty places.
         for (const int code : {int(InitialDeal[3]), int(InitialDeal[15]), int(EmptySlot)}) {

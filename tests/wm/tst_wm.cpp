@@ -109,16 +109,16 @@ private slots:
 
         // Looked at from inside the dialog's own loop, then closed by the
         // window manager's close request.
-        TAboutForm* before = AboutForm;
+        TAboutForm* before = AboutDialog();
         QRect opened, expected;
         bool centred = false, ran = false;
         QTimer poll;
         connect(&poll, &QTimer::timeout, this, [&] {
-            if (!AboutForm || AboutForm == before || !AboutForm->isVisible() || ran)
+            if (!AboutDialog() || AboutDialog() == before || !AboutDialog()->isVisible() || ran)
                 return;
             ran = true;
             poll.stop();
-            TAboutForm* dialog = AboutForm;
+            TAboutForm* dialog = AboutDialog();
             centred = xdisplay::WaitFor([&] {
                 const auto outer = outerRect(dialog->winId());
                 if (!outer)
@@ -135,16 +135,16 @@ private slots:
         });
         poll.start(5);
         if (byMenu)
-            QVERIFY(ChooseMenuItem(form, form.Help, form.Authors));
+            QVERIFY(ChooseMenuItem(form, Part<QMenu>("Help"), Part<QAction>("Authors")));
         else
-            form.Authors->trigger();
+            Part<QAction>("Authors")->trigger();
         poll.stop();
         QVERIFY2(ran, "the dialog did not open");
         QVERIFY2(centred,
                  qPrintable(QStringLiteral("dialog at %1, expected %2 over %3")
                                 .arg(describe(opened), describe(expected), describe(main))));
         // Closed, the dialog is gone.
-        QVERIFY(!AboutForm);
+        QVERIFY(!AboutDialog());
     }
 };
 
