@@ -384,7 +384,10 @@ def hear_about(game, speech, say):
         xdotool("key", "Tab")
         say("Tab", speech.wait_for(phrase, f"{phrase!r} by Tab", game))
     xdotool("key", "Escape")
-    # The reader says nothing of the main window coming back.
+    # The reader names the main window again as it comes back. On a slow
+    # machine that takes it a while, and a key pressed meanwhile can be lost
+    # between the reader and the game: the next key waits for it.
+    say("Escape", speech.wait_for(TITLE, "the main window named again", game))
     wait_until(lambda: shown_windows() == 1, "the About dialog to close", game)
 
 
