@@ -63,10 +63,17 @@ TBoard::TBoard(QWidget* parent, const QString& cardStrip) : QWidget(parent)
 
 void TBoard::ShowGame()
 {
-    {
-        const QScopedValueRollback dealing(m_dealing, true);
+    paintOnceAfter([this] {
         for (CellIndex i = 0; i < CellCount; ++i)
             showCell(i);
+    });
+}
+
+void TBoard::paintOnceAfter(const std::function<void()>& change)
+{
+    {
+        const QScopedValueRollback dealing(m_dealing, true);
+        change();
     }
     paintNow();
 }
@@ -196,11 +203,7 @@ void TBoard::CardMouseMove(CellIndex cell)
 
 void TBoard::NewGame()
 {
-    {
-        const QScopedValueRollback dealing(m_dealing, true);
-        deal();
-    }
-    paintNow();
+    paintOnceAfter([this] { deal(); });
     m_announcer->Say(QString::fromUtf8(NewGameSentence));
 }
 
@@ -229,8 +232,7 @@ void TBoard::Undo()
 void TBoard::HintedDeal()
 {
     int set = 0;
-    {
-        const QScopedValueRollback dealing(m_dealing, true);
+    paintOnceAfter([this, &set] {
         deal();
         set = Random(HintSetCount);
         m_model.HintedDeal(set);
@@ -238,8 +240,7 @@ void TBoard::HintedDeal()
             showCell(hint.GridCell);
             showCell(HomeCellOf(hint.Card));
         }
-    }
-    paintNow();
+    });
     m_keys->FocusAfterDeal();
     m_announcer->Say(QString::fromStdString(HintSentence(HintSets[set])));
 }
@@ -278,12 +279,10 @@ void TBoard::checkFinished()
 void TBoard::screenRatioChanged(qreal ratio)
 {
     m_strip.Reload(ratio);
-    {
-        const QScopedValueRollback dealing(m_dealing, true);
+    paintOnceAfter([this] {
         for (TCard* card : m_cells)
             card->SetCode(card->Code());
-    }
-    paintNow();
+    });
 }
 
 void TBoard::Hold()

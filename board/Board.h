@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QKeyEvent;
 class TAnnouncer;
@@ -107,6 +108,8 @@ private:
     void showCell(CellIndex cell);
     void showSelection();
     void paintNow();
+    // Many cells change at once: the board is painted once, after all.
+    void paintOnceAfter(const std::function<void()>& change);
     // A press of the mouse (or an assistive technology) on a cell: the focus
     // goes there, unmarked, and the press is played.
     void cardPressed(CellIndex cell, Qt::MouseButton button);
