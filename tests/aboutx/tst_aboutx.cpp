@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 namespace
 {
@@ -128,7 +129,8 @@ void TestAboutX::initTestCase()
     m_form = std::make_unique<TForm1>();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    QVERIFY(xdisplay::WaitFor([] { return !xdisplay::FindWindows(MainCaption).isEmpty(); }));
+    QVERIFY(QTest::qWaitFor([] { return !xdisplay::FindWindows(MainCaption).isEmpty(); },
+                            xdisplay::WaitTime));
 }
 
 void TestAboutX::cleanupTestCase()
@@ -167,7 +169,7 @@ void TestAboutX::openFromMenu()
     const QRect helpAt = bar->actionGeometry(help);
     xdisplay::Click(bar->mapToGlobal(helpAt.center()));
     QMenu* menu = help->menu();
-    QVERIFY(xdisplay::WaitFor([menu] { return menu->isVisible(); }));
+    QVERIFY(QTest::qWaitFor([menu] { return menu->isVisible(); }, xdisplay::WaitTime));
     const QRect aboutAt = menu->actionGeometry(Part<QAction>("Authors"));
     xdisplay::Click(menu->mapToGlobal(aboutAt.center()));
 }
@@ -175,8 +177,8 @@ void TestAboutX::openFromMenu()
 void TestAboutX::moveMainWindow(QPoint to)
 {
     m_form->move(to);
-    QVERIFY(
-        xdisplay::WaitFor([&] { return xdisplay::WindowRect(m_form->winId()).topLeft() == to; }));
+    QVERIFY(QTest::qWaitFor([&] { return xdisplay::WindowRect(m_form->winId()).topLeft() == to; },
+                            xdisplay::WaitTime));
 }
 
 void TestAboutX::opensCentred_data()
@@ -202,7 +204,9 @@ void TestAboutX::opensCentred()
     QRect opened;
     withDialog([&] { byMenu ? openFromMenu() : Part<QAction>("Authors")->trigger(); },
                [&](TAboutForm*) {
-                   xdisplay::WaitFor([&] { return !(opened = mappedDialog()).isEmpty(); });
+                   // Checked below, once the dialog is closed.
+                   std::ignore = QTest::qWaitFor(
+                       [&] { return !(opened = mappedDialog()).isEmpty(); }, xdisplay::WaitTime);
                });
     QVERIFY2(!opened.isEmpty(), "no window captioned as the dialog");
     // Halves truncated on their own before the sum, as the command does.
@@ -239,17 +243,20 @@ void TestAboutX::titleAndVersion()
                        const QRect title = onScreen(dialog->PaintBox1);
                        // Painted once the olive margin shows.
                        const QPoint margin = dialog->mapToGlobal(QPoint(2, 2));
-                       QVERIFY(xdisplay::WaitFor([&] {
-                           return xdisplay::Grab(QRect(margin, QSize(1, 1))).pixel(0, 0) ==
-                                  palette::Olive.Argb();
-                       }));
+                       QVERIFY(QTest::qWaitFor(
+                           [&] {
+                               return xdisplay::Grab(QRect(margin, QSize(1, 1))).pixel(0, 0) ==
+                                      palette::Olive.Argb();
+                           },
+                           xdisplay::WaitTime));
                        const QImage before = xdisplay::Grab(title);
                        if (m_form->AboutTitleColour() == base)
                            QVERIFY2(plain(before, palette::Green),
                                     "the title was drawn before its first frame");
 
-                       QVERIFY(xdisplay::WaitFor(
-                           [&] { return m_form->AboutTitleColour() == RotateLeft(base); }));
+                       QVERIFY(QTest::qWaitFor(
+                           [&] { return m_form->AboutTitleColour() == RotateLeft(base); },
+                           xdisplay::WaitTime));
                        xdisplay::Drawn();
                        const QImage frame = xdisplay::Grab(title);
                        const QString mismatch = frameMismatch(frame, base);
@@ -274,33 +281,35 @@ void TestAboutX::titleAndVersion()
 void TestAboutX::uncoveredTitleIsPlainGreen()
 {
     moveMainWindow(QPoint(300, 200));
-    withDialog([&] { Part<QAction>("Authors")->trigger(); },
-               [&](TAboutForm* dialog) {
-                   stopAfterNextFrame(dialog);
-                   const std::int32_t base = m_form->AboutTitleColour();
-                   QVERIFY(xdisplay::WaitFor([&] { return m_form->AboutTitleColour() != base; }));
-                   const QRect title = onScreen(dialog->PaintBox1);
-                   QVERIFY(xdisplay::WaitFor(
-                       [&] { return !plain(xdisplay::Grab(title), palette::Green); }));
+    withDialog(
+        [&] { Part<QAction>("Authors")->trigger(); },
+        [&](TAboutForm* dialog) {
+            stopAfterNextFrame(dialog);
+            const std::int32_t base = m_form->AboutTitleColour();
+            QVERIFY(QTest::qWaitFor([&] { return m_form->AboutTitleColour() != base; },
+                                    xdisplay::WaitTime));
+            const QRect title = onScreen(dialog->PaintBox1);
+            QVERIFY(QTest::qWaitFor([&] { return !plain(xdisplay::Grab(title), palette::Green); },
+                                    xdisplay::WaitTime));
 
-                   // Another window over the title's left half, then gone again.
-                   QWidget cover;
-                   cover.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-                   cover.setGeometry(QRect(title.topLeft(), QSize(100, title.height())));
-                   cover.show();
-                   QVERIFY(QTest::qWaitForWindowExposed(&cover));
-                   xdisplay::Drawn();
-                   cover.hide();
-                   // The server's exposures of the uncovered part are handled and
-                   // repainted.
-                   xdisplay::Handled();
-                   const QImage after = xdisplay::Grab(title);
-                   QVERIFY2(plain(after.copy(0, 0, 100, title.height()), palette::Green),
-                            "the uncovered part kept its letters");
-                   QVERIFY2(!plain(after.copy(100, 0, title.width() - 100, title.height()),
-                                   palette::Green),
-                            "the part that stayed in view lost its letters");
-               });
+            // Another window over the title's left half, then gone again.
+            QWidget cover;
+            cover.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+            cover.setGeometry(QRect(title.topLeft(), QSize(100, title.height())));
+            cover.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&cover));
+            xdisplay::Drawn();
+            cover.hide();
+            // The server's exposures of the uncovered part are handled and
+            // repainted.
+            xdisplay::Handled();
+            const QImage after = xdisplay::Grab(title);
+            QVERIFY2(plain(after.copy(0, 0, 100, title.height()), palette::Green),
+                     "the uncovered part kept its letters");
+            QVERIFY2(
+                !plain(after.copy(100, 0, title.width() - 100, title.height()), palette::Green),
+                "the part that stayed in view lost its letters");
+        });
 }
 
 void TestAboutX::creditHint()
@@ -314,30 +323,34 @@ void TestAboutX::creditHint()
     xdisplay::MoveTo(label);
     const QString hint = QStringLiteral("mail to: pasyans@example.org");
 
-    withDialog([&] { Part<QAction>("Authors")->trigger(); },
-               [&](TAboutForm* dialog) {
-                   QLabel* credit = dialog->AuthorLabel;
-                   const QColor maroon = colourOf(palette::Maroon);
-                   const QColor yellow = colourOf(palette::Yellow);
-                   QVERIFY(xdisplay::WaitFor([&] { return !mappedDialog().isEmpty(); }));
-                   xdisplay::MoveTo(label + QPoint(2, 0));
-                   QVERIFY(xdisplay::WaitFor([&] { return textColour(credit) == maroon; }));
-                   // Resting there shows no hint yet.
-                   xdisplay::Settle(1500);
-                   QVERIFY(!QToolTip::isVisible());
+    withDialog(
+        [&] { Part<QAction>("Authors")->trigger(); },
+        [&](TAboutForm* dialog) {
+            QLabel* credit = dialog->AuthorLabel;
+            const QColor maroon = colourOf(palette::Maroon);
+            const QColor yellow = colourOf(palette::Yellow);
+            QVERIFY(QTest::qWaitFor([&] { return !mappedDialog().isEmpty(); }, xdisplay::WaitTime));
+            xdisplay::MoveTo(label + QPoint(2, 0));
+            QVERIFY(
+                QTest::qWaitFor([&] { return textColour(credit) == maroon; }, xdisplay::WaitTime));
+            // Resting there shows no hint yet.
+            xdisplay::Settle(1500);
+            QVERIFY(!QToolTip::isVisible());
 
-                   xdisplay::MoveTo(dialog->Panel1->mapToGlobal(QPoint(140, 100)));
-                   QVERIFY(xdisplay::WaitFor(
-                       [&] { return textColour(credit) == yellow && credit->toolTip() == hint; }));
+            xdisplay::MoveTo(dialog->Panel1->mapToGlobal(QPoint(140, 100)));
+            QVERIFY(QTest::qWaitFor(
+                [&] { return textColour(credit) == yellow && credit->toolTip() == hint; },
+                xdisplay::WaitTime));
 
-                   xdisplay::MoveTo(label);
-                   xdisplay::MoveTo(label + QPoint(1, 1));
-                   QVERIFY(xdisplay::WaitFor([&] { return textColour(credit) == maroon; }));
-                   QVERIFY(xdisplay::WaitFor([&] { return QToolTip::isVisible(); }));
-                   QCOMPARE(QToolTip::text(), hint);
-                   xdisplay::MoveTo(QPoint(5, 5));
-                   QToolTip::hideText();
-               });
+            xdisplay::MoveTo(label);
+            xdisplay::MoveTo(label + QPoint(1, 1));
+            QVERIFY(
+                QTest::qWaitFor([&] { return textColour(credit) == maroon; }, xdisplay::WaitTime));
+            QVERIFY(QTest::qWaitFor([&] { return QToolTip::isVisible(); }, xdisplay::WaitTime));
+            QCOMPARE(QToolTip::text(), hint);
+            xdisplay::MoveTo(QPoint(5, 5));
+            QToolTip::hideText();
+        });
 }
 
 QTEST_MAIN(TestAboutX)

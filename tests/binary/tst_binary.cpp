@@ -47,7 +47,7 @@ struct Running {
         process.start(program, {});
         if (!process.waitForStarted())
             return false;
-        return WaitFor(
+        return QTest::qWaitFor(
             [this] {
                 const auto found = FindWindows(Caption);
                 if (found.isEmpty())
@@ -63,14 +63,17 @@ struct Running {
     QImage waitForBoard()
     {
         QImage client;
-        const bool shown = WaitFor([this, &client] {
-            const QRect r = WindowRect(window);
-            if (r.height() <= ClientHeight)
-                return false;
-            client = Grab(QRect(r.x(), r.bottom() + 1 - ClientHeight, ClientWidth, ClientHeight));
-            return client.copy(256 + 86 * 3, 15 + 111 * 3, 71, 96) == picture(16) &&
-                   client.copy(121, 15 + 111 * 3, 71, 96) == picture(15);
-        });
+        const bool shown = QTest::qWaitFor(
+            [this, &client] {
+                const QRect r = WindowRect(window);
+                if (r.height() <= ClientHeight)
+                    return false;
+                client =
+                    Grab(QRect(r.x(), r.bottom() + 1 - ClientHeight, ClientWidth, ClientHeight));
+                return client.copy(256 + 86 * 3, 15 + 111 * 3, 71, 96) == picture(16) &&
+                       client.copy(121, 15 + 111 * 3, 71, 96) == picture(15);
+            },
+            xdisplay::WaitTime);
         return shown ? client : QImage();
     }
     ~Running()
@@ -177,10 +180,12 @@ private slots:
         Click(window.topLeft() + QPoint(15, menuBar / 2));
         QList<int> darkest;
         // Новая игра, Отменить ход, Раздать с подсказкой, Выход
-        QVERIFY(WaitFor([&] {
-            darkest = textRowsDarkness(Grab(QRect(window.x(), window.y() + menuBar, 220, 160)));
-            return darkest.size() == 4;
-        }));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                darkest = textRowsDarkness(Grab(QRect(window.x(), window.y() + menuBar, 220, 160)));
+                return darkest.size() == 4;
+            },
+            xdisplay::WaitTime));
         for (int enabled : {0, 2, 3})
             QVERIFY2(darkest[1] > darkest[enabled] + 60, qPrintable(QString("undo %1, item %2: %3")
                                                                         .arg(darkest[1])
@@ -219,11 +224,13 @@ private slots:
             Click(cell(25, 55 + 111));
             Click(cell(352, 55));
             const QRect pair(cell(256, 15), QSize(157, 96));
-            QVERIFY(WaitFor([&] {
-                const QImage shot = Grab(pair);
-                return shot.copy(0, 0, 71, 96) == Inverted(picture(0)) ||
-                       shot.copy(86, 0, 71, 96) == Inverted(picture(1));
-            }));
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    const QImage shot = Grab(pair);
+                    return shot.copy(0, 0, 71, 96) == Inverted(picture(0)) ||
+                           shot.copy(86, 0, 71, 96) == Inverted(picture(1));
+                },
+                xdisplay::WaitTime));
         }
         if (how == "F10") {
             Key(XK_F10);
@@ -233,11 +240,14 @@ private slots:
             CloseWindow(game.window);
         } else {
             Click(window.topLeft() + QPoint(15, 8)); // "Игра" on the menu bar
-            QVERIFY(WaitFor([&] {
-                return textRowsDarkness(
-                           Grab(QRect(window.x(), window.bottom() + 1 - ClientHeight, 220, 160)))
-                           .size() == 4;
-            }));
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    return textRowsDarkness(
+                               Grab(
+                                   QRect(window.x(), window.bottom() + 1 - ClientHeight, 220, 160)))
+                               .size() == 4;
+                },
+                xdisplay::WaitTime));
             // Up from the top wraps to the menu's last item, "Выход".
             Key(XK_Up);
             Key(XK_Return);
@@ -382,29 +392,37 @@ private slots:
             const int menuBar = window.height() - ClientHeight;
             MoveTo(window.center());
             Click(window.topLeft() + QPoint(15, menuBar / 2));
-            QVERIFY(WaitFor([&] {
-                return textRowsDarkness(Grab(QRect(window.x(), window.y() + menuBar, 220, 160)))
-                           .size() == 4;
-            }));
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    return textRowsDarkness(Grab(QRect(window.x(), window.y() + menuBar, 220, 160)))
+                               .size() == 4;
+                },
+                xdisplay::WaitTime));
             Key(XK_Right);
             Key(XK_Up);
             Key(XK_Return);
             QRect dialog;
-            QVERIFY(WaitFor([&] {
-                const auto found = FindWindows(AboutCaption);
-                if (found.isEmpty())
-                    return false;
-                dialog = WindowRect(found.first());
-                return !dialog.isEmpty();
-            }));
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    const auto found = FindWindows(AboutCaption);
+                    if (found.isEmpty())
+                        return false;
+                    dialog = WindowRect(found.first());
+                    return !dialog.isEmpty();
+                },
+                xdisplay::WaitTime));
             const QRect line = VersionLine.translated(dialog.topLeft());
             if (qstrcmp(change, "none") == 0) {
-                QVERIFY(WaitFor([&] {
-                    installed = Grab(line);
-                    return hasYellow(installed);
-                }));
+                QVERIFY(QTest::qWaitFor(
+                    [&] {
+                        installed = Grab(line);
+                        return hasYellow(installed);
+                    },
+                    xdisplay::WaitTime));
             } else {
-                QVERIFY2(WaitFor([&] { return Grab(line) == installed; }), change);
+                QVERIFY2(
+                    QTest::qWaitFor([&] { return Grab(line) == installed; }, xdisplay::WaitTime),
+                    change);
             }
         }
     }

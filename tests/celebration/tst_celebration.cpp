@@ -150,7 +150,7 @@ class TestCelebration : public QObject
     // The banner's nine frames over what the window showed before them.
     void checkBanner(const QImage& under)
     {
-        QVERIFY(WaitFor([this] { return shotsTaken(BannerFrames); }));
+        QVERIFY(QTest::qWaitFor([this] { return shotsTaken(BannerFrames); }, xdisplay::WaitTime));
         // The banner's timer is off after its last frame: no other comes.
         QVERIFY(!Part<QTimer>("Timer1")->isActive());
         QCOMPARE(ticks.size(), BannerFrames);
@@ -191,7 +191,7 @@ class TestCelebration : public QObject
         int lit = 0;
         // The first shell goes up at once after the hand-over; how soon it
         // shows depends on the machine, so this only waits for it.
-        WaitFor(
+        const bool shown = QTest::qWaitFor(
             [&] {
                 shot = Grab(area);
                 lit = 0;
@@ -201,7 +201,7 @@ class TestCelebration : public QObject
                 return lit > 0;
             },
             10000);
-        QVERIFY2(lit > 0, "no fireworks after the banner");
+        QVERIFY2(shown && lit > 0, "no fireworks after the banner");
         for (int y = 0; y < shot.height(); ++y)
             for (int x = 0; x < shot.width(); ++x) {
                 const QRgb c = shot.pixel(x, y) | 0xFF000000u;
@@ -214,7 +214,7 @@ class TestCelebration : public QObject
         // in the colour of its place in the list.
         fireworks.clear();
         fireworksToWatch = 5;
-        QVERIFY(WaitFor([this] { return fireworks.size() >= 5; }));
+        QVERIFY(QTest::qWaitFor([this] { return fireworks.size() >= 5; }, xdisplay::WaitTime));
         fireworksToWatch = 0;
         const auto square = [](const TBaseParticle& p) {
             return QRect(
@@ -321,7 +321,8 @@ private slots:
                 return;
             QVERIFY(!Part<QMenu>("Help")->menuAction()->isEnabled());
             // The bar shows it greyed once it has been repainted.
-            QVERIFY(WaitFor([&] { return Grab(helpOnTheBar()) != helpAvailable; }));
+            QVERIFY(QTest::qWaitFor([&] { return Grab(helpOnTheBar()) != helpAvailable; },
+                                    xdisplay::WaitTime));
             QVERIFY(Part<TFireworks>("PaintBox1")->isVisible());
             checkFireworks();
             if (QTest::currentTestFailed())
@@ -350,7 +351,7 @@ private slots:
         win();
         const QImage won = shotClient();
         const QImage lastFrame = withBanner(won, Yellow).copy(BannerStrip);
-        QVERIFY(WaitFor(
+        QVERIFY(QTest::qWaitFor(
             [&] {
                 return Part<QTimer>("SalutTimer")->isActive() &&
                        shotClient().copy(BannerStrip) == lastFrame;
@@ -362,17 +363,19 @@ private slots:
             cover.show();
             QVERIFY(QTest::qWaitForWindowExposed(&cover));
         }
-        QVERIFY(WaitFor([&] { return shotClient().copy(BannerStrip) == won.copy(BannerStrip); }));
+        QVERIFY(
+            QTest::qWaitFor([&] { return shotClient().copy(BannerStrip) == won.copy(BannerStrip); },
+                            xdisplay::WaitTime));
         // Frames of fireworks later, it is still gone.
         fireworksToWatch = 5;
-        QVERIFY(WaitFor([this] { return fireworks.size() >= 5; }, 5000));
+        QVERIFY(QTest::qWaitFor([this] { return fireworks.size() >= 5; }, 5000));
         QCOMPARE(shotClient().copy(BannerStrip), won.copy(BannerStrip));
     }
 
     void newGameDuringTheBannerEndsIt()
     {
         win();
-        QVERIFY(WaitFor([this] { return shotsTaken(3); }));
+        QVERIFY(QTest::qWaitFor([this] { return shotsTaken(3); }, xdisplay::WaitTime));
         Key(XK_F2);
         const qsizetype frames = ticks.size();
         QVERIFY(!Part<QTimer>("Timer1")->isActive());
@@ -389,12 +392,12 @@ private slots:
     void rulesDuringTheBannerShowTheTextOverThePicture()
     {
         win();
-        QVERIFY(WaitFor([this] { return shotsTaken(2); }));
+        QVERIFY(QTest::qWaitFor([this] { return shotsTaken(2); }, xdisplay::WaitTime));
         choose(Part<QMenu>("Help"), Part<QAction>("Rules"));
         QVERIFY(Part<TRulesPicture>("Image1")->isVisible());
         const qsizetype next = ticks.size();
         QVERIFY(next < BannerFrames - 1);
-        QVERIFY(WaitFor([&] { return shotsTaken(int(next) + 1); }));
+        QVERIFY(QTest::qWaitFor([&] { return shotsTaken(int(next) + 1); }, xdisplay::WaitTime));
         const Tick& t = ticks[next];
         const QImage rules = Part<TRulesPicture>("Image1")
                                  ->Picture()
@@ -416,13 +419,15 @@ private slots:
         // The banner as a win starts it, sped up to its hand-over.
         Part<QTimer>("Timer1")->setInterval(10);
         Part<QTimer>("Timer1")->start();
-        QVERIFY(WaitFor([this] {
-            return Part<QTimer>("SalutTimer")->isActive() &&
-                   !Celebrations()->Victory().Particles().Sparks.empty();
-        }));
+        QVERIFY(QTest::qWaitFor(
+            [this] {
+                return Part<QTimer>("SalutTimer")->isActive() &&
+                       !Celebrations()->Victory().Particles().Sparks.empty();
+            },
+            xdisplay::WaitTime));
         // Some frames of fireworks on.
         const int due = fireworksDue;
-        QVERIFY(WaitFor([&] { return fireworksDue >= due + 10; }));
+        QVERIFY(QTest::qWaitFor([&] { return fireworksDue >= due + 10; }, xdisplay::WaitTime));
         QVERIFY(Part<QTimer>("SalutTimer")->isActive() && Part<QTimer>("ShellTimer")->isActive());
         if (closeBox) {
             // As the program runs: the loop ends when the window closes, and

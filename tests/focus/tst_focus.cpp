@@ -64,10 +64,12 @@ class TestFocus : public QObject
     bool place(CellIndex hand, CellIndex grid)
     {
         Click(game->CellPoint(hand));
-        if (!WaitFor([&] { return Model().SelectedCell() == hand; }))
+        if (!QTest::qWaitFor([&] { return Model().SelectedCell() == hand; }, xdisplay::WaitTime))
             return false;
         Click(game->CellPoint(grid));
-        return WaitFor([&] { return Model().Code(grid) != EmptySlot && GameBoard()->Accepting(); });
+        return QTest::qWaitFor(
+            [&] { return Model().Code(grid) != EmptySlot && GameBoard()->Accepting(); },
+            xdisplay::WaitTime);
     }
 
 private slots:
@@ -99,11 +101,13 @@ private slots:
         }
         // A window manager may hold the clicks until it has looked at them,
         // and the box comes once it lets them through.
-        QVERIFY(WaitFor(
-            [&] { return !closer.Caption.isEmpty() && !QApplication::activeModalWidget(); }));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return !closer.Caption.isEmpty() && !QApplication::activeModalWidget(); },
+            xdisplay::WaitTime));
         QCOMPARE(closer.Caption, caption);
         // A window manager hands the keyboard on in its own time.
-        QVERIFY(WaitFor([this] { return FocusWindow() == form().winId(); }));
+        QVERIFY(QTest::qWaitFor([this] { return FocusWindow() == form().winId(); },
+                                xdisplay::WaitTime));
         Key(XK_F10);
         QVERIFY(!form().isVisible());
     }

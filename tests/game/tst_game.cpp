@@ -119,7 +119,7 @@ private slots:
 
     bool checkOver()
     {
-        return WaitFor([] { return GameBoard()->Accepting(); });
+        return QTest::qWaitFor([] { return GameBoard()->Accepting(); }, xdisplay::WaitTime);
     }
 
     void startsDealtWithAnEmptyGrid()
@@ -212,7 +212,7 @@ private slots:
         game->Place(4, 17); // king of clubs
         QVERIFY(answerer.captions.isEmpty());
         game->Place(8, 18); // queen of clubs
-        QVERIFY(WaitFor([&] { return !answerer.captions.isEmpty(); }));
+        QVERIFY(QTest::qWaitFor([&] { return !answerer.captions.isEmpty(); }, xdisplay::WaitTime));
         QCOMPARE(Model().ConflictCount(), 2);
         QCOMPARE(answerer.captions, QStringList{"Ошибка!"});
         QCOMPARE(answerer.texts.first(),
@@ -526,7 +526,7 @@ private slots:
             raw::Send();
         };
         game->Place(4, 17);
-        QVERIFY(WaitFor([] { return Model().SelectedCell() == 15; }));
+        QVERIFY(QTest::qWaitFor([] { return Model().SelectedCell() == 15; }, xdisplay::WaitTime));
         QCOMPARE(steps.size(), 4);
         QVERIFY(GameBoard()->Accepting());
     }
@@ -545,7 +545,8 @@ private slots:
         QVERIFY(!Part<QMenu>("Game")->menuAction()->isEnabled());
         const QImage rules =
             Part<TRulesPicture>("Image1")->Picture().convertToFormat(QImage::Format_RGB32);
-        QVERIFY(WaitFor([&] { return shotClient() == rules.copy(0, 0, 602, 459); }));
+        QVERIFY(QTest::qWaitFor([&] { return shotClient() == rules.copy(0, 0, 602, 459); },
+                                xdisplay::WaitTime));
         Click(game->CellPoint(3));
         QVERIFY(!Part<TRulesPicture>("Image1")->isVisible());
         QCOMPARE(shotCell(16), StripPicture(0));
@@ -601,16 +602,18 @@ private slots:
             game->Place(3, 20); // A diamonds: four pairs
         else
             game->Place(8, 18); // Q clubs: two pairs
-        QVERIFY(WaitFor([&] { return GameBoard()->Accepting() && !closer.isActive(); }));
+        QVERIFY(QTest::qWaitFor([&] { return GameBoard()->Accepting() && !closer.isActive(); },
+                                xdisplay::WaitTime));
         QCOMPARE(stepsWhileOpen, 2);
         QVERIFY(stillHeld);
         QCOMPARE(boxesBeforeClose, 0);
         QCOMPARE(steps.size(), restart ? 16 : 8);
         if (restart) {
-            QVERIFY(WaitFor([&] { return atStart(); }));
+            QVERIFY(QTest::qWaitFor([&] { return atStart(); }, xdisplay::WaitTime));
             QVERIFY(answerer.captions.isEmpty());
         } else {
-            QVERIFY(WaitFor([&] { return !answerer.captions.isEmpty(); }));
+            QVERIFY(
+                QTest::qWaitFor([&] { return !answerer.captions.isEmpty(); }, xdisplay::WaitTime));
             QCOMPARE(answerer.captions, QStringList{"Ошибка!"});
             QCOMPARE(int(Cell(18)->Code()), 2);
         }

@@ -83,7 +83,8 @@ private slots:
     void init()
     {
         game = std::make_unique<GameFixture>();
-        QVERIFY(WaitFor([] { return !FindWindows(MainCaption).isEmpty(); }));
+        QVERIFY(QTest::qWaitFor([] { return !FindWindows(MainCaption).isEmpty(); },
+                                xdisplay::WaitTime));
         game->RestPointer();
     }
     void cleanup() { game.reset(); }
@@ -120,11 +121,13 @@ private slots:
         QCOMPARE(drawn.size(), Part<TFireworks>("PaintBox1")->size() * Ratio);
         drawn.setDevicePixelRatio(1); // compared as the screen's pixels
         QImage shown;
-        QVERIFY(WaitFor([&] {
-            shown =
-                Grab(onScreen(Part<TFireworks>("PaintBox1"))).convertToFormat(QImage::Format_RGB32);
-            return shown == drawn;
-        }));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                shown = Grab(onScreen(Part<TFireworks>("PaintBox1")))
+                            .convertToFormat(QImage::Format_RGB32);
+                return shown == drawn;
+            },
+            xdisplay::WaitTime));
         QCOMPARE(shown, drawn);
     }
 

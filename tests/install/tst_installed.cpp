@@ -82,7 +82,7 @@ private slots:
         });
 
         unsigned long window = 0;
-        QVERIFY2(WaitFor(
+        QVERIFY2(QTest::qWaitFor(
                      [&window] {
                          const auto found = FindWindows(Caption);
                          window = found.value(0);
@@ -104,7 +104,7 @@ private slots:
         const QImage diamond = cardPicture(12);
         const QImage slot = cardPicture(16);
         QImage shot;
-        const bool painted = WaitFor(
+        const bool painted = QTest::qWaitFor(
             [&] {
                 shot = Grab(client);
                 return shot.pixel(2, 2) == Green && shot.copy(15, 15, 35, CardHeight) == ace;

@@ -150,7 +150,7 @@ class TestKeyPlay : public QObject
     // Waits until a placement's check is over.
     void checkOver()
     {
-        QVERIFY(WaitFor([this] { return GameBoard()->Accepting(); }));
+        QVERIFY(QTest::qWaitFor([this] { return GameBoard()->Accepting(); }, xdisplay::WaitTime));
     }
 
     // One key, then what it shows.
@@ -220,11 +220,14 @@ class TestKeyPlay : public QObject
         Key(XK_Right);
         QCOMPARE(bar->activeAction(), Part<QMenu>("Help")->menuAction());
         Key(XK_Down);
-        QVERIFY(WaitFor([this] { return Part<QMenu>("Help")->isVisible(); }));
+        QVERIFY(QTest::qWaitFor([this] { return Part<QMenu>("Help")->isVisible(); },
+                                xdisplay::WaitTime));
         QCOMPARE(Part<QMenu>("Help")->activeAction(), Part<QAction>("Rules"));
         Key(XK_Return);
-        QVERIFY(WaitFor([this] { return !Part<QMenu>("Help")->isVisible(); }));
-        QVERIFY(WaitFor([this] { return Part<TRulesPicture>("Image1")->isVisible(); }));
+        QVERIFY(QTest::qWaitFor([this] { return !Part<QMenu>("Help")->isVisible(); },
+                                xdisplay::WaitTime));
+        QVERIFY(QTest::qWaitFor([this] { return Part<TRulesPicture>("Image1")->isVisible(); },
+                                xdisplay::WaitTime));
         Drawn();
         QCOMPARE(shotClient(), rulesScreen());
     }
@@ -240,8 +243,9 @@ class TestKeyPlay : public QObject
     // The win: the banner comes, over a board otherwise unchanged.
     void bannerShows(CellIndex marked)
     {
-        QVERIFY(
-            WaitFor([this] { return Part<TBanner>("Banner")->Shown() != TBanner::Lines::None; }));
+        QVERIFY(QTest::qWaitFor(
+            [this] { return Part<TBanner>("Banner")->Shown() != TBanner::Lines::None; },
+            xdisplay::WaitTime));
         Drawn();
         const QImage shot = shotClient();
         compareScreen(shot, board(), marked, celebration());
@@ -373,11 +377,13 @@ private slots:
             QMenuBar* bar = form().menuBar();
             Click(
                 bar->mapToGlobal(bar->actionGeometry(Part<QMenu>("Help")->menuAction()).center()));
-            QVERIFY(WaitFor([this] { return Part<QMenu>("Help")->isVisible(); }));
+            QVERIFY(QTest::qWaitFor([this] { return Part<QMenu>("Help")->isVisible(); },
+                                    xdisplay::WaitTime));
             Key(XK_Down);
             QCOMPARE(Part<QMenu>("Help")->activeAction(), Part<QAction>("Rules"));
             Key(XK_Return);
-            QVERIFY(WaitFor([this] { return Part<TRulesPicture>("Image1")->isVisible(); }));
+            QVERIFY(QTest::qWaitFor([this] { return Part<TRulesPicture>("Image1")->isVisible(); },
+                                    xdisplay::WaitTime));
         } else {
             CHECKED(rulesByKeys());
         }

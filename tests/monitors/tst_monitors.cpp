@@ -79,13 +79,15 @@ QRect qtHas(const QWidget* window)
 bool moveOnto(QWidget* window, const QString& screen, QSize logical, QPoint to)
 {
     MoveWindow(window->winId(), to);
-    return WaitFor([&] {
-        const QRect device = WindowRect(window->winId());
-        return window->screen()->name() == screen &&
-               window->devicePixelRatio() == ratioOf(screen) && window->size() == logical &&
-               device.size() == logical * ratioOf(screen) && device == qtHas(window) &&
-               deviceRect(screen).contains(device);
-    });
+    return QTest::qWaitFor(
+        [&] {
+            const QRect device = WindowRect(window->winId());
+            return window->screen()->name() == screen &&
+                   window->devicePixelRatio() == ratioOf(screen) && window->size() == logical &&
+                   device.size() == logical * ratioOf(screen) && device == qtHas(window) &&
+                   deviceRect(screen).contains(device);
+        },
+        xdisplay::WaitTime);
 }
 bool moveOnto(QWidget* window, const QString& screen, QSize logical)
 {
@@ -163,7 +165,7 @@ private slots:
         // Where it was first put is not what is tested here: on a busy machine
         // the window manager may frame it too late for the centring to count
         // the frame.
-        QVERIFY(WaitFor([this] { return settled(&form()); }));
+        QVERIFY(QTest::qWaitFor([this] { return settled(&form()); }, xdisplay::WaitTime));
     }
     void cleanup() { game.reset(); }
 

@@ -504,7 +504,7 @@ class Monkey : public QObject
     bool resetByKey()
     {
         // A key during a placement's check is turned away.
-        if (!xdisplay::WaitFor([] { return GameBoard()->Accepting(); }))
+        if (!QTest::qWaitFor([] { return GameBoard()->Accepting(); }, xdisplay::WaitTime))
             return false;
         for (int i = 0; i < 5 && QApplication::activePopupWidget(); ++i) {
             rawinput::Tap(XK_Escape);
@@ -554,8 +554,7 @@ class Monkey : public QObject
     void watchFireworks()
     {
         note(QStringLiteral("wait for the fireworks"));
-        if (!xdisplay::WaitFor([this] { return Part<TFireworks>("PaintBox1")->isVisible(); },
-                               5000)) {
+        if (!QTest::qWaitFor([this] { return Part<TFireworks>("PaintBox1")->isVisible(); }, 5000)) {
             failures << report(QStringLiteral("the banner did not hand over to the fireworks"));
             return;
         }
@@ -575,7 +574,7 @@ class Monkey : public QObject
                         return true;
             return false;
         };
-        if (!xdisplay::WaitFor(drawn))
+        if (!QTest::qWaitFor(drawn, xdisplay::WaitTime))
             failures << report(QStringLiteral("the fireworks area stayed plain green"));
     }
 
@@ -935,7 +934,7 @@ class Monkey : public QObject
     {
         ++bursts;
         // A placement's check runs on after the event that made it.
-        if (!xdisplay::WaitFor([] { return GameBoard()->Accepting(); }))
+        if (!QTest::qWaitFor([] { return GameBoard()->Accepting(); }, xdisplay::WaitTime))
             QFAIL(qPrintable(report(QStringLiteral("the placement check did not end"))));
         if (Part<QTimer>("Timer1")->isActive())
             ++banners;

@@ -91,7 +91,8 @@ private slots:
     void init()
     {
         game = std::make_unique<GameFixture>();
-        QVERIFY(WaitFor([] { return !FindWindows(MainCaption).isEmpty(); }));
+        QVERIFY(QTest::qWaitFor([] { return !FindWindows(MainCaption).isEmpty(); },
+                                xdisplay::WaitTime));
         game->RestPointer();
     }
     void cleanup() { game.reset(); }
@@ -153,7 +154,8 @@ private slots:
         for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g)
             game->Place(HomeCellOf(SolutionCard(g)), g);
         QVERIFY(Part<QTimer>("Timer1")->isActive());
-        QVERIFY(WaitFor([this] { return !Part<TBanner>("Banner")->geometry().isEmpty(); }));
+        QVERIFY(QTest::qWaitFor([this] { return !Part<TBanner>("Banner")->geometry().isEmpty(); },
+                                xdisplay::WaitTime));
         Drawn();
         QImage shown = shownClient(), drawn = drawnBoard();
         // Rounded outwards to whole device pixels.

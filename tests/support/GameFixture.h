@@ -63,7 +63,7 @@ public:
     {
         xdisplay::Click(CellPoint(hand));
         xdisplay::Click(CellPoint(grid));
-        QVERIFY2(xdisplay::WaitFor([this] { return GameBoard()->Accepting(); }),
+        QVERIFY2(QTest::qWaitFor([this] { return GameBoard()->Accepting(); }, xdisplay::WaitTime),
                  "the placement check did not end");
     }
     // Shows the fireworks and draws them: three launches of fifteen frames

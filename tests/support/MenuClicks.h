@@ -19,8 +19,8 @@ inline bool ChooseMenuItem(TForm& form, QMenu* menu, QAction* item)
     QMenuBar* bar = form.menuBar();
     xdisplay::Click(bar->mapToGlobal(bar->actionGeometry(menu->menuAction()).center()));
     QMenu* popup = menu;
-    if (!xdisplay::WaitFor([popup] { return popup->isVisible(); }))
+    if (!QTest::qWaitFor([popup] { return popup->isVisible(); }, xdisplay::WaitTime))
         return false;
     xdisplay::Click(popup->mapToGlobal(popup->actionGeometry(item).center()));
-    return xdisplay::WaitFor([popup] { return !popup->isVisible(); });
+    return QTest::qWaitFor([popup] { return !popup->isVisible(); }, xdisplay::WaitTime);
 }

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 #include <optional>
 
@@ -58,6 +59,7 @@ inline std::optional<QPoint> find(const QImage& shot, const QImage& picture)
 inline std::optional<QPoint> waitToSee(const QImage& picture, int timeoutMs = 15000)
 {
     std::optional<QPoint> at;
-    xdisplay::WaitFor([&] { return (at = find(screenshot(), picture)).has_value(); }, timeoutMs);
+    if (!QTest::qWaitFor([&] { return (at = find(screenshot(), picture)).has_value(); }, timeoutMs))
+        return std::nullopt;
     return at;
 }

@@ -6,7 +6,6 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
-#include <functional>
 #include <initializer_list>
 #include <optional>
 
@@ -67,8 +66,9 @@ void Key(unsigned long keysym, std::initializer_list<unsigned long> modifiers = 
 // Runs the event loop for ms, as a player who waits; for time that is part
 // of what is tested (an animation running on), never for input to arrive.
 void Settle(int ms);
-// Runs the event loop until pred is true; the timeout only catches a hang.
-bool WaitFor(const std::function<bool()>& pred, int timeoutMs = 20000);
+// How long a test waits, with QTest::qWaitFor, for what the program must do:
+// a busy machine can take a while.
+inline constexpr int WaitTime = 20000;
 
 // The screen's pixels in global coordinates, with every drawing request this
 // program has made so far carried out.

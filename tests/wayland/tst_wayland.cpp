@@ -150,22 +150,22 @@ class TestWayland : public QObject
     bool pointAt(QWidget* widget, QPoint at)
     {
         moveOnto(at);
-        return xdisplay::WaitFor([widget] { return widget->underMouse(); }, 20000);
+        return QTest::qWaitFor([widget] { return widget->underMouse(); }, 20000);
     }
     bool place(CellIndex hand, CellIndex grid)
     {
         const CardCode card = Cell(hand)->Code();
         click(cellOnScreen(hand));
-        if (!xdisplay::WaitFor([hand] { return Model().SelectedCell() == hand; }, 20000)) {
+        if (!QTest::qWaitFor([hand] { return Model().SelectedCell() == hand; }, 20000)) {
             qInfo("the card in cell %d was not taken", hand);
             return false;
         }
         click(cellOnScreen(grid));
-        if (!xdisplay::WaitFor([&] { return Cell(grid)->Code() == card; }, 20000)) {
+        if (!QTest::qWaitFor([&] { return Cell(grid)->Code() == card; }, 20000)) {
             qInfo("the card was not put in cell %d", grid);
             return false;
         }
-        if (!xdisplay::WaitFor([] { return GameBoard()->Accepting(); }, 20000)) {
+        if (!QTest::qWaitFor([] { return GameBoard()->Accepting(); }, 20000)) {
             qInfo("the placement check did not end");
             return false;
         }
@@ -177,7 +177,7 @@ class TestWayland : public QObject
         QMenuBar* bar = game->form->menuBar();
         press(onScreen(bar->mapToGlobal(bar->actionGeometry(menu->menuAction()).center())));
         QMenu* popup = menu;
-        if (!xdisplay::WaitFor([popup] { return popup->isVisible(); }, 10000))
+        if (!QTest::qWaitFor([popup] { return popup->isVisible(); }, 10000))
             return false;
         // Shown once the compositor has it: its last item, clear of the
         // pointer on the menu bar, is on the screen.
@@ -185,7 +185,7 @@ class TestWayland : public QObject
         if (!waitToSee(grabbed(popup).copy(last)))
             return false;
         click(onScreen(popup->mapToGlobal(popup->actionGeometry(item).center())));
-        return xdisplay::WaitFor([popup] { return !popup->isVisible(); }, 10000);
+        return QTest::qWaitFor([popup] { return !popup->isVisible(); }, 10000);
     }
 
 private slots:
@@ -213,7 +213,7 @@ private slots:
             game.reset();
             // The compositor fades a closed window out; the next test must
             // not find this one's picture while it fades.
-            QVERIFY(xdisplay::WaitFor(
+            QVERIFY(QTest::qWaitFor(
                 [] {
                     const QImage shot = screenshot();
                     return !shot.isNull() && countColours(shot, shot.rect(), {Green}) == 0;
@@ -236,7 +236,7 @@ private slots:
                  "the title bar shows nothing");
         QCOMPARE(clientShot(shot), dealt);
         // The compositor gave it the keyboard: keys work without a click.
-        QVERIFY(xdisplay::WaitFor([this] { return game->form->isActiveWindow(); }, 10000));
+        QVERIFY(QTest::qWaitFor([this] { return game->form->isActiveWindow(); }, 10000));
     }
 
     void theMaximiseButtonLeavesTheWindowAsItIs()
@@ -250,14 +250,16 @@ private slots:
         // title bar of a window just opened as inactive until then. The
         // click is on the bare table, where it does nothing.
         click(clientOnScreen + QPoint(220, 450));
-        QVERIFY(xdisplay::WaitFor([&] { return form.isActiveWindow(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return form.isActiveWindow(); }, 10000));
         QImage before;
-        QVERIFY(xdisplay::WaitFor([&] {
-            const QImage now = screenshot().copy(window);
-            const bool settled = now == before;
-            before = now;
-            return settled;
-        }));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QImage now = screenshot().copy(window);
+                const bool settled = now == before;
+                before = now;
+                return settled;
+            },
+            xdisplay::WaitTime));
         bool maximised = false;
         struct StateWatch : QObject {
             bool* seen;
@@ -273,8 +275,8 @@ private slots:
         form.installEventFilter(&watch);
         // The middle one of the three buttons at the title bar's right.
         click(QPoint(window.right() - 40, window.top() + frame.top() / 2));
-        QVERIFY2(xdisplay::WaitFor([&] { return maximised; }, 10000), "the button was not taken");
-        QVERIFY(xdisplay::WaitFor([&] { return screenshot().copy(window) == before; }, 10000));
+        QVERIFY2(QTest::qWaitFor([&] { return maximised; }, 10000), "the button was not taken");
+        QVERIFY(QTest::qWaitFor([&] { return screenshot().copy(window) == before; }, 10000));
         QVERIFY(!(form.windowState() & Qt::WindowMaximized));
         form.removeEventFilter(&watch);
     }
@@ -347,14 +349,14 @@ private slots:
         });
         poll.start(20);
         QVERIFY(place(8, 18)); // queen of clubs: the message
-        QVERIFY(xdisplay::WaitFor([&] { return okOnScreen && !QApplication::activeModalWidget(); },
-                                  20000));
+        QVERIFY(QTest::qWaitFor([&] { return okOnScreen && !QApplication::activeModalWidget(); },
+                                20000));
         QVERIFY2(seen, "the message box is not on the compositor's screen");
         QVERIFY2(pointed, "the message box did not take the pointer");
         QCOMPARE(caption, QStringLiteral("Ошибка!"));
         QVERIFY(text.startsWith(QStringLiteral("В пасьянсе не допускается")));
         // The cards stay, as drawn, once the closed box has faded away.
-        QVERIFY(xdisplay::WaitFor(
+        QVERIFY(QTest::qWaitFor(
             [&] {
                 const QImage shot = clientShot(screenshot());
                 for (int i = 0; i < 3; ++i)
@@ -373,7 +375,7 @@ private slots:
         QVERIFY(Part<QTimer>("Timer1")->isActive() || Part<QTimer>("ShellTimer")->isActive());
         // The banner's letters, red or yellow, over the emptied hand.
         const QRect banner(0, 0, 250, 56);
-        QVERIFY2(xdisplay::WaitFor(
+        QVERIFY2(QTest::qWaitFor(
                      [&] {
                          return countColours(clientShot(screenshot()), banner,
                                              {qRgb(255, 0, 0), qRgb(255, 255, 0)}) > 100;
@@ -383,7 +385,7 @@ private slots:
         // Then sparks over the hand, moving from one screenshot to the next.
         const QRect sky = ToQRect(layout::FireworksArea);
         QImage before;
-        QVERIFY2(xdisplay::WaitFor(
+        QVERIFY2(QTest::qWaitFor(
                      [&] {
                          const QImage now = clientShot(screenshot()).copy(sky);
                          const int sparks =
@@ -406,10 +408,10 @@ private slots:
         QVERIFY(choose(Part<QMenu>("Help"), Part<QAction>("Rules")));
         const QImage rules =
             Part<TRulesPicture>("Image1")->Picture().convertToFormat(QImage::Format_RGB32);
-        QVERIFY(xdisplay::WaitFor(
+        QVERIFY(QTest::qWaitFor(
             [&] { return clientShot(screenshot()) == rules.copy(0, 0, 602, 459); }, 10000));
         click(cellOnScreen(20));
-        QVERIFY(xdisplay::WaitFor([&] { return clientShot(screenshot()) == dealt; }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return clientShot(screenshot()) == dealt; }, 10000));
     }
 
     void aboutOpensAboveTheGameAndCloses()
@@ -450,13 +452,13 @@ private slots:
         poll.start(20);
         QVERIFY(choose(Part<QMenu>("Help"), Part<QAction>("Authors")));
         // Closed, the dialog is gone.
-        QVERIFY(xdisplay::WaitFor([&] { return opened && !dialog; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return opened && !dialog; }, 20000));
         QVERIFY2(emblem, "the About dialog is not on the compositor's screen");
         QVERIFY2(pointed, "the About dialog did not take the pointer");
         // Gone from the compositor's screen too before the game is clicked:
         // the program may not yet have told the compositor, and a click sent
         // sooner would land on the closed dialog.
-        QVERIFY2(xdisplay::WaitFor(
+        QVERIFY2(QTest::qWaitFor(
                      [&] {
                          const QImage shot = screenshot();
                          return !shot.isNull() && !find(shot, emblemPicture);
@@ -467,9 +469,9 @@ private slots:
         QCOMPARE(transientParent, game->form->windowHandle());
         // Back to the game, which takes keys again: F2 deals anew.
         QVERIFY(place(3, 19));
-        QVERIFY(xdisplay::WaitFor([this] { return game->form->isActiveWindow(); }, 10000));
+        QVERIFY(QTest::qWaitFor([this] { return game->form->isActiveWindow(); }, 10000));
         xdisplay::Key(XK_F2);
-        QVERIFY(xdisplay::WaitFor([&] { return clientShot(screenshot()) == dealt; }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return clientShot(screenshot()) == dealt; }, 10000));
     }
 
     void theProgramEndsOnF10()
@@ -506,10 +508,10 @@ private slots:
         program.start(QStringLiteral(PASYANS_EXE), {});
         QVERIFY(program.waitForStarted());
         QVERIFY2(waitToSee(dealt, 30000), "the program's board is not on the screen");
-        QVERIFY2(xdisplay::WaitFor([&] { return hasKeyboard; }, 30000),
+        QVERIFY2(QTest::qWaitFor([&] { return hasKeyboard; }, 30000),
                  "the compositor did not give the program the keyboard");
         xdisplay::Key(XK_F10);
-        if (!xdisplay::WaitFor([&] { return program.state() == QProcess::NotRunning; }, 30000)) {
+        if (!QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 30000)) {
             read();
             qInfo().noquote() << "the program's keyboard and window:\n" + keyboard;
             showWhereItHangs(program.processId());

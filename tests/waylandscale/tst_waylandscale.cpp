@@ -22,9 +22,10 @@ private slots:
         const qreal scale = qEnvironmentVariable("PASYANS_WESTON_SCALE").toDouble();
         QVERIFY(scale >= 2);
         GameFixture game;
-        QVERIFY(xdisplay::WaitFor([&] { return game.form->devicePixelRatio() == scale; }));
-        QVERIFY(
-            xdisplay::WaitFor([&] { return GameBoard()->ImageList1().ScreenRatio() == scale; }));
+        QVERIFY(QTest::qWaitFor([&] { return game.form->devicePixelRatio() == scale; },
+                                xdisplay::WaitTime));
+        QVERIFY(QTest::qWaitFor([&] { return GameBoard()->ImageList1().ScreenRatio() == scale; },
+                                xdisplay::WaitTime));
         // The right-hand column of the hand shows whole cards, the grid
         // empty places.
         for (const int code : {int(InitialDeal[3]), int(InitialDeal[15]), int(EmptySlot)}) {

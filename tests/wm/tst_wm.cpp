@@ -44,7 +44,8 @@ private slots:
     {
         // The frame promised before mapping and the one drawn differ here.
         game = std::make_unique<GameFixture>();
-        QVERIFY(xdisplay::WaitFor([this] { return outerRect(game->form->winId()).has_value(); }));
+        QVERIFY(QTest::qWaitFor([this] { return outerRect(game->form->winId()).has_value(); },
+                                xdisplay::WaitTime));
     }
     void cleanupTestCase() { game.reset(); }
 
@@ -53,11 +54,13 @@ private slots:
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QRect outer;
         // Settled once the frame the window manager drew is known.
-        const bool centred = xdisplay::WaitFor([&] {
-            outer = outerRect(game->form->winId()).value_or(QRect());
-            const QPoint off = outer.center() - screen.center();
-            return !outer.isEmpty() && qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1;
-        });
+        const bool centred = QTest::qWaitFor(
+            [&] {
+                outer = outerRect(game->form->winId()).value_or(QRect());
+                const QPoint off = outer.center() - screen.center();
+                return !outer.isEmpty() && qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1;
+            },
+            xdisplay::WaitTime);
         QVERIFY2(centred, qPrintable(QStringLiteral("outer %1 on a screen of %2")
                                          .arg(describe(outer), describe(screen))));
         // A real frame, with a title bar, is around it.
@@ -67,10 +70,12 @@ private slots:
         // once Qt has heard of the last move.
         TForm1& form = *game->form;
         QRect own;
-        QVERIFY2(xdisplay::WaitFor([&] {
-                     own = form.frameGeometry();
-                     return own == outer;
-                 }),
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         own = form.frameGeometry();
+                         return own == outer;
+                     },
+                     xdisplay::WaitTime),
                  qPrintable(QStringLiteral("%1 for %2").arg(describe(own), describe(outer))));
     }
 
@@ -98,12 +103,14 @@ private slots:
             // Moved on the server, and Qt has heard where to: the
             // window manager tells it after the move, and clicks are aimed
             // by what Qt knows.
-            QVERIFY(xdisplay::WaitFor([&] {
-                const auto outer = outerRect(form.winId());
-                return outer && outer->topLeft() == to &&
-                       form.mapToGlobal(QPoint(0, 0)) ==
-                           xdisplay::WindowRect(form.winId()).topLeft();
-            }));
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    const auto outer = outerRect(form.winId());
+                    return outer && outer->topLeft() == to &&
+                           form.mapToGlobal(QPoint(0, 0)) ==
+                               xdisplay::WindowRect(form.winId()).topLeft();
+                },
+                xdisplay::WaitTime));
         }
         const QRect main = *outerRect(form.winId());
 
@@ -119,18 +126,20 @@ private slots:
             ran = true;
             poll.stop();
             TAboutForm* dialog = AboutDialog();
-            centred = xdisplay::WaitFor([&] {
-                const auto outer = outerRect(dialog->winId());
-                if (!outer)
-                    return false;
-                opened = *outer;
-                // Each half truncated on its own before the sum.
-                expected = QRect(QPoint(main.left() + main.width() / 2 - opened.width() / 2,
-                                        main.top() + main.height() / 2 - opened.height() / 2),
-                                 opened.size());
-                const QPoint off = opened.topLeft() - expected.topLeft();
-                return qAbs(off.x()) <= 2 && qAbs(off.y()) <= 2;
-            });
+            centred = QTest::qWaitFor(
+                [&] {
+                    const auto outer = outerRect(dialog->winId());
+                    if (!outer)
+                        return false;
+                    opened = *outer;
+                    // Each half truncated on its own before the sum.
+                    expected = QRect(QPoint(main.left() + main.width() / 2 - opened.width() / 2,
+                                            main.top() + main.height() / 2 - opened.height() / 2),
+                                     opened.size());
+                    const QPoint off = opened.topLeft() - expected.topLeft();
+                    return qAbs(off.x()) <= 2 && qAbs(off.y()) <= 2;
+                },
+                xdisplay::WaitTime);
             xdisplay::CloseWindow(dialog->winId());
         });
         poll.start(5);
