@@ -28,7 +28,7 @@ const QString& titleFace()
 
 QColor boxColour()
 {
-    return toQColor(palette::Green);
+    return ToQColor(palette::Green);
 }
 
 } // namespace

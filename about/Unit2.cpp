@@ -7,10 +7,10 @@
 #include "core/VersionBlock.h"
 #include "platform/FixedSize.h"
 #include "platform/PictureLabel.h"
-#include "platform/Pictures.h"
 #include "platform/ScreenRatio.h"
 #include "platform/Types.h"
 #include "platform/WindowFrame.h"
+#include "resources/Pictures.h"
 #include "resources/QtPalette.h"
 
 #include <QLabel>
@@ -50,7 +50,7 @@ QFont boldFace(const QString& face, int pixelHeight)
 void setTextColour(QLabel* label, Colour colour)
 {
     QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, toQColor(colour));
+    pal.setColor(QPalette::WindowText, ToQColor(colour));
     label->setPalette(pal);
 }
 
@@ -85,9 +85,9 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(rect(), toQColor(palette::Green));
+        p.fillRect(rect(), ToQColor(palette::Green));
         const QRect r = rect().adjusted(1, 1, -1, -1);
-        const QColor shadow = toQColor(palette::Gray), light = toQColor(palette::White);
+        const QColor shadow = ToQColor(palette::Gray), light = ToQColor(palette::White);
         // Top and left edges first; the bottom and right edges take the two
         // corners they share with them.
         p.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), shadow);
@@ -109,7 +109,7 @@ TAboutForm::TAboutForm(std::int32_t& titleColour, QWidget* owner)
     setWindowTitle(AboutCaption);
     setAccessibleDescription(QStringLiteral("Название пасьянса, его версия и разработчики"));
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, toQColor(palette::Olive));
+    pal.setColor(QPalette::Window, ToQColor(palette::Olive));
     setPalette(pal);
     setFixedSize(layout::AboutClientWidth, layout::AboutClientHeight);
     new TFixedSize(this);
@@ -141,7 +141,7 @@ TAboutForm::TAboutForm(std::int32_t& titleColour, QWidget* owner)
     LabelVer = yellowLabel(Panel1, layout::AboutVersion, boldFace(LabelFace, 12), Qt::AlignCenter);
     LabelVer->setAutoFillBackground(true);
     QPalette versionPal = LabelVer->palette();
-    versionPal.setColor(QPalette::Window, toQColor(palette::Green));
+    versionPal.setColor(QPalette::Window, ToQColor(palette::Green));
     LabelVer->setPalette(versionPal);
     // Read by Tab after the title, as is the credit; a label draws no mark
     // for the focus.
@@ -214,8 +214,7 @@ bool TAboutForm::eventFilter(QObject* watched, QEvent* event)
 
 void TAboutForm::showEmblem(qreal ratio)
 {
-    Image1->setPixmap(QPixmap::fromImage(LoadPicture(QStringLiteral(":/art/emblem.png"), ratio)
-                                             .convertToFormat(QImage::Format_RGB32)));
+    Image1->setPixmap(QPixmap::fromImage(art::Picture(art::Art::Emblem, ratio).Image()));
 }
 
 void ShowAboutDialog(QWidget* owner, const QRect& over, std::int32_t& titleColour)

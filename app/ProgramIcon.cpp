@@ -2,9 +2,7 @@
 #include "app/ProgramIcon.h"
 
 #include "core/Layout.h"
-#include "platform/Pictures.h"
-#include "resources/Drawn.h"
-#include "resources/cards/icon.h"
+#include "resources/Pictures.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
@@ -28,15 +26,7 @@ QIcon ProgramIcon()
     const qreal largest =
         std::min<qreal>(layout::LargestWindowIcon * screenRatio, layout::LargestWindowIconPixels);
     QIcon icon;
-    for (int size : art::BuiltInIconSizes) {
-        if (size > largest)
-            break;
-        qreal ratio = 1.0;
-        const QString path = QStringLiteral(":/art/") + art::iconName(size);
-        icon.addPixmap(QPixmap::fromImage(LoadPicturePixels(path, screenRatio, ratio),
-                                          Qt::NoFormatConversion));
-    }
-    for (const QImage& drawn : art::drawnIconSizes(screenRatio, int(largest)))
-        icon.addPixmap(QPixmap::fromImage(drawn, Qt::NoFormatConversion));
+    for (const QImage& size : art::IconPictures(screenRatio, int(largest)))
+        icon.addPixmap(QPixmap::fromImage(size, Qt::NoFormatConversion));
     return icon;
 }

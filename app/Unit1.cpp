@@ -17,15 +17,15 @@
 #include <QMenu>
 #include <QMessageBox>
 
-TForm1::TForm1(const QString& cardStrip) : m_aboutTitleColour(TitleStartColour)
+TForm1::TForm1(CardSheet cards) : m_aboutTitleColour(TitleStartColour)
 {
     SetCaption(MainCaption);
     // Passes to the windows it owns, its message boxes and dialogs.
     setWindowIcon(ProgramIcon());
-    SetColor(toQColor(palette::Green));
+    SetColor(ToQColor(palette::Green));
     SetClientSize(layout::ClientWidth, layout::ClientHeight);
     BuildMenus();
-    Board = new TBoard(Client(), cardStrip);
+    Board = new TBoard(Client(), std::move(cards));
     Panel1 = new QWidget(Client());
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(ToQRect(layout::RulesPanel));

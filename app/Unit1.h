@@ -23,9 +23,8 @@ class TForm1 : public TForm
     Q_OBJECT
 
 public:
-    // cardStrip: where the card pictures are read from; tests point it
-    // elsewhere.
-    explicit TForm1(const QString& cardStrip = DefaultCardStrip);
+    // cards: where the card pictures come from; tests give other ones.
+    explicit TForm1(CardSheet cards = GameCards);
     ~TForm1() override;
 
     // A cell had no picture for its card: the game cannot be played.

@@ -90,13 +90,13 @@ void BM_FramePeakPainter(benchmark::State& state)
     replayPeak(
         state, [](Frame& frame, const TParticleSystem& system, const std::vector<int>& colours) {
             QPainter p(&frame.pixels);
-            p.fillRect(QRect(0, 0, BoxWidth, BoxHeight), toQColor(palette::Green));
+            p.fillRect(QRect(0, 0, BoxWidth, BoxHeight), ToQColor(palette::Green));
             p.setRenderHint(QPainter::Antialiasing, frame.pixels.devicePixelRatio() > 1.0);
             p.setPen(QPen(Qt::black, 1));
             const auto disc = [&p](const TBaseParticle& d, Colour colour) {
                 const int x1 = static_cast<int>(d.X), y1 = static_cast<int>(d.Y);
                 const int x2 = static_cast<int>(d.X + d.Size), y2 = static_cast<int>(d.Y + d.Size);
-                p.setBrush(toQColor(colour));
+                p.setBrush(ToQColor(colour));
                 p.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
             };
             for (std::size_t i = 0; i < system.Sparks.size(); ++i)

@@ -46,12 +46,12 @@ void drawReference(QImage& image, const TParticleSystem& system, const std::vect
         QPen pen(Qt::black);
         pen.setWidth(1);
         painter.setPen(pen);
-        painter.setBrush(toQColor(colour));
+        painter.setBrush(ToQColor(colour));
         painter.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
     };
     {
         QPainter painter(&image);
-        painter.fillRect(QRect(QPoint(0, 0), Box.size()), toQColor(palette::Green));
+        painter.fillRect(QRect(QPoint(0, 0), Box.size()), ToQColor(palette::Green));
     }
     for (std::size_t i = 0; i < system.Sparks.size(); ++i)
         disc(system.Sparks[i], SparkColours[std::size_t(colours[i])]);

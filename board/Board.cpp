@@ -19,7 +19,7 @@ static MouseButton modelButton(Qt::MouseButton button)
                                        : MouseButton::Middle;
 }
 
-TBoard::TBoard(QWidget* parent, const QString& cardStrip) : QWidget(parent)
+TBoard::TBoard(QWidget* parent, CardSheet cards) : QWidget(parent), m_strip(std::move(cards))
 {
     setObjectName(QStringLiteral("board"));
     // Before any cell can be asked for its interface.
@@ -29,7 +29,7 @@ TBoard::TBoard(QWidget* parent, const QString& cardStrip) : QWidget(parent)
     // that leaving the menus gives it back here. A click on the green
     // leaves the focus where it is.
     setFocus(Qt::OtherFocusReason);
-    m_strip.Load(cardStrip, DeviceRatio(this));
+    m_strip.Load(DeviceRatio(this));
     connect(new TScreenRatio(this, m_strip.ScreenRatio()), &TScreenRatio::changed, this,
             &TBoard::screenRatioChanged);
     Randomize();
@@ -278,7 +278,7 @@ void TBoard::checkFinished()
 
 void TBoard::screenRatioChanged(qreal ratio)
 {
-    m_strip.Reload(ratio);
+    m_strip.Load(ratio);
     paintOnceAfter([this] {
         for (TCard* card : m_cells)
             card->SetCode(card->Code());

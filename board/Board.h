@@ -17,8 +17,6 @@ class TCard;
 class TFlashSequence;
 class TKeyboardPlay;
 
-inline const QString DefaultCardStrip = QStringLiteral(":/art/cards.png");
-
 // The board: the hand on the left and the grid on the right, over the whole
 // client area. It holds the game, shows it in its 32 cells, plays the
 // player's presses and keys, flashes a placement's clashing pairs and tells
@@ -29,9 +27,8 @@ class TBoard : public QWidget
     Q_OBJECT
 
 public:
-    // cardStrip: where the card pictures are read from; tests point it
-    // elsewhere.
-    explicit TBoard(QWidget* parent, const QString& cardStrip = DefaultCardStrip);
+    // cards: where the card pictures come from; tests give other ones.
+    explicit TBoard(QWidget* parent, CardSheet cards = GameCards);
 
     // The board takes presses and keys: no placement check is showing.
     bool Accepting() const;
@@ -91,7 +88,7 @@ protected:
 
 private:
     GameModel m_model;
-    TCardStrip m_strip{layout::CardWidth, layout::CardHeight};
+    TCardStrip m_strip;
     std::array<TCard*, CellCount> m_cells{};
     TFlashSequence* m_flashes;
     TKeyboardPlay* m_keys;

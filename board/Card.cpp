@@ -60,14 +60,14 @@ void TCard::paintEvent(QPaintEvent*)
         return;
     QPainter p(this);
     if (!m_inverted) {
-        art::drawPicture(p, m_picture);
+        art::DrawPicture(p, m_picture);
         return;
     }
     // A card's picture is a few tens of kilobytes, and only a flashing cell
     // is inverted: a copy per paint costs nothing worth keeping.
     QImage inverted = m_picture;
     inverted.invertPixels();
-    art::drawPicture(p, inverted);
+    art::DrawPicture(p, inverted);
 }
 
 void TCard::mousePressEvent(QMouseEvent* event)

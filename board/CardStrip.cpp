@@ -1,32 +1,28 @@
 // SPDX-License-Identifier: MIT
 #include "board/CardStrip.h"
 
-#include "platform/Pictures.h"
+#include "resources/cards/cards.h"
 
-#include <QGuiApplication>
 #include <QPainter>
-#include <cmath>
 
-void TCardStrip::Load(const QString& path)
+art::Drawing GameCards(qreal screenRatio)
 {
-    Load(path, qApp->devicePixelRatio());
+    return art::Picture(art::Art::Cards, screenRatio);
 }
 
-void TCardStrip::Load(const QString& path, qreal screenRatio)
+void TCardStrip::Load(qreal screenRatio)
 {
-    m_path = path;
     m_screenRatio = screenRatio;
-    m_strip = LoadPicturePixels(path, screenRatio, m_ratio);
+    const art::Drawing drawing = m_sheet(screenRatio);
+    m_strip = drawing.Pixels;
+    m_ratio = drawing.Ratio;
     m_pictures.assign(static_cast<std::size_t>(Count()), QImage());
 }
 
 QSize TCardStrip::pixels() const
 {
-    // A picture is as many pixels as its logical size at the drawing's
-    // ratio, rounded down, as the drawing code makes it; the allowance keeps
-    // a product such as 96 * 1.1 from falling a pixel short.
-    return QSize(int(std::floor(m_width * m_ratio + 1e-6)),
-                 int(std::floor(m_height * m_ratio + 1e-6)));
+    // As the drawing code sizes a card at the drawing's ratio.
+    return art::CardPixels(m_ratio);
 }
 
 int TCardStrip::columns() const
@@ -53,7 +49,7 @@ QImage TCardStrip::Picture(int index) const
         QPoint((index % columns()) * size.width(), (index / columns()) * size.height()), size);
     // Built-in pixels at their own ratio are shown where they lie; anything
     // else is copied once per picture.
-    if (m_ratio == 1.0 && IsBuiltIn(m_strip) && m_strip.format() == QImage::Format_RGB32) {
+    if (m_ratio == 1.0 && art::IsBuiltIn(m_strip) && m_strip.format() == QImage::Format_RGB32) {
         picture = QImage(m_strip.constScanLine(source.top()) + source.left() * 4, source.width(),
                          source.height(), m_strip.bytesPerLine(), QImage::Format_RGB32);
     } else {

@@ -27,20 +27,20 @@ void TFocusMark::paintEvent(QPaintEvent*)
     QPainter p(this);
     QRectF outer = rect();
     qreal thickness = Thickness;
-    if (const qreal ratio = art::deviceRatio(p); ratio != std::round(ratio)) {
+    if (const qreal ratio = art::DeviceRatio(p); ratio != std::round(ratio)) {
         // At a ratio such as 1.5, or below 1, the frame is drawn in device
         // pixels, from the pixels the widget's edges fall on and as many
         // whole pixels wide on every side.
-        outer = art::deviceRect(p, rect());
+        outer = art::DeviceRect(p, rect());
         thickness = std::max(1.0, std::round(Thickness * ratio));
         p.setWorldTransform(p.deviceTransform().inverted() * p.worldTransform());
     }
     const QRectF frame =
         outer.adjusted(thickness / 2, thickness / 2, -thickness / 2, -thickness / 2);
-    QPen pen(toQColor(palette::Black), thickness, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    QPen pen(ToQColor(palette::Black), thickness, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
     p.setPen(pen);
     p.drawRect(frame);
-    pen.setColor(toQColor(palette::Yellow));
+    pen.setColor(ToQColor(palette::Yellow));
     pen.setStyle(Qt::DashLine);
     pen.setCapStyle(Qt::FlatCap);
     p.setPen(pen);

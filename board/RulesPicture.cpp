@@ -4,10 +4,10 @@
 #include "core/CardNames.h"
 #include "core/Layout.h"
 #include "platform/Accessibility.h"
-#include "platform/Pictures.h"
 #include "platform/ScreenRatio.h"
 #include "platform/Types.h"
 #include "resources/Drawn.h"
+#include "resources/Pictures.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -28,8 +28,7 @@ TRulesPicture::TRulesPicture(QWidget* parent) : QWidget(parent)
 
 static QImage rules(qreal ratio)
 {
-    return LoadPicture(QStringLiteral(":/art/rules.png"), ratio)
-        .convertToFormat(QImage::Format_RGB32);
+    return art::Picture(art::Art::Rules, ratio).Image();
 }
 
 void TRulesPicture::Redraw(qreal ratio)
@@ -76,7 +75,7 @@ void TRulesPicture::paintEvent(QPaintEvent*)
     if (m_picture.isNull())
         return;
     QPainter p(this);
-    art::drawPicture(p, m_picture);
+    art::DrawPicture(p, m_picture);
 }
 
 void TRulesPicture::mousePressEvent(QMouseEvent* event)

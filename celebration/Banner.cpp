@@ -54,10 +54,10 @@ void TBanner::paintEvent(QPaintEvent*)
     p.translate(-pos());
     p.setFont(m_font);
     const QFontMetrics fm(m_font, this);
-    const QColor text = toQColor(m_lines == Lines::Yellow ? palette::Yellow : palette::Red);
+    const QColor text = ToQColor(m_lines == Lines::Yellow ? palette::Yellow : palette::Red);
     for (const auto& [line, at] : {std::pair{BannerLine1, toPoint(layout::BannerLine1At)},
                                    std::pair{BannerLine2, toPoint(layout::BannerLine2At)}}) {
-        p.fillRect(lineBox(line, at), toQColor(palette::Green));
+        p.fillRect(lineBox(line, at), ToQColor(palette::Green));
         p.setPen(text);
         p.drawText(at + QPoint(0, fm.ascent()), line);
     }

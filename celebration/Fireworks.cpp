@@ -66,9 +66,9 @@ void TFireworks::paintEvent(QPaintEvent* event)
         // Parts at a fractional ratio would not meet on whole pixels; the
         // whole frame is laid on the device's pixels one to one, within
         // what is asked for where Qt has it on the device.
-        art::scaleExactly(p);
+        art::ScaleExactly(p);
         p.setClipRegion(event->region());
-        art::drawPicture(p, m_frame);
+        art::DrawPicture(p, m_frame);
         return;
     }
     // Only the parts asked for, not the whole frame.

@@ -229,7 +229,7 @@ QRect TParticlePainter::Paint(QImage& image, QRgb background, std::span<const TD
         // such as 1.1 the last column is part of no whole logical pixel.
         image.fill(QColor::fromRgb(background));
         QPainter p(&image);
-        art::scaleExactly(p);
+        art::ScaleExactly(p);
         for (const TDisc& d : discs)
             paintEllipse(p, ratio > 1.0, d.X1, d.Y1, d.X2, d.Y2, d.Colour);
         m_last = {};

@@ -14,7 +14,7 @@ TBackdrop::TBackdrop(QWidget* parent) : QWidget(parent)
 void TBackdrop::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const QRect pixels = art::deviceRect(p, rect());
+    const QRect pixels = art::DeviceRect(p, rect());
     p.setWorldTransform(p.deviceTransform().inverted() * p.worldTransform());
     p.fillRect(pixels, palette().window());
 }

@@ -16,14 +16,14 @@ TMenuBar::TMenuBar(QWidget* parent) : QMenuBar(parent)
 void TMenuBar::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    if (art::deviceRatio(p) >= 1) {
+    if (art::DeviceRatio(p) >= 1) {
         p.fillRect(rect(), palette().window());
         p.end();
         QMenuBar::paintEvent(event);
         return;
     }
     // Drawn as Qt draws it, by the style, with the painter scaled.
-    art::scaleExactly(p);
+    art::ScaleExactly(p);
     p.fillRect(rect(), palette().window());
     const QTransform scaled = p.worldTransform();
     QRegion empty(rect());

@@ -12,5 +12,5 @@ void TPictureLabel::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter p(this);
-    art::drawPicture(p, pixmap().toImage());
+    art::DrawPicture(p, pixmap().toImage());
 }

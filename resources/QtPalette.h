@@ -6,7 +6,7 @@
 #include <QColor>
 
 // A basic colour as the painter takes it.
-inline QColor toQColor(Colour colour)
+inline QColor ToQColor(Colour colour)
 {
     return QColor(colour.Red, colour.Green, colour.Blue);
 }

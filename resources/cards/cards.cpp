@@ -27,8 +27,8 @@ struct Grid {
     int w, h;   // the card
 
     explicit Grid(qreal ratio)
-        : r(ratio), line(std::max(1, qRound(ratio))), whole(wholeRatio(ratio)),
-          w(cardPixels(ratio).width()), h(cardPixels(ratio).height())
+        : r(ratio), line(std::max(1, qRound(ratio))), whole(WholeRatio(ratio)),
+          w(CardPixels(ratio).width()), h(CardPixels(ratio).height())
     {
     }
     // A card pixel coordinate in device pixels.
@@ -66,9 +66,9 @@ void drawOutline(QImage& card, int s, Colour outside)
     for (int y = 0; y < card.height(); ++y)
         for (int x = 0; x < card.width(); ++x) {
             if (!o.inside(x, y))
-                card.setPixelColor(x, y, toQColor(outside));
+                card.setPixelColor(x, y, ToQColor(outside));
             else if (!o.interior(x, y))
-                card.setPixelColor(x, y, toQColor(palette::Black));
+                card.setPixelColor(x, y, ToQColor(palette::Black));
         }
 }
 
@@ -76,26 +76,26 @@ void drawOutline(QImage& card, int s, Colour outside)
 // natural size, outlines at any other.
 void drawIndexPixels(QImage& layer, Rank rank, Suit suit)
 {
-    drawLetterPixels(layer, 3, 4, rank, suitColour(suit));
-    drawPipPixels(layer, 3, 15, suit, suitColour(suit));
+    DrawLetterPixels(layer, 3, 4, rank, SuitColour(suit));
+    DrawPipPixels(layer, 3, 15, suit, SuitColour(suit));
 }
 
 void drawIndexOutlines(QPainter& p, Rank rank, Suit suit, const Grid& g)
 {
-    const Colour colour = suitColour(suit);
+    const Colour colour = SuitColour(suit);
     p.save();
     p.translate(3, 4);
     // Hard-edged strokes are given a whole number of device pixels, so that
     // every upright stroke of every letter is as wide as every other.
-    QPen pen(toQColor(colour), g.smooth() ? LetterPen : std::max(1, qRound(LetterPen * g.r)));
+    QPen pen(ToQColor(colour), g.smooth() ? LetterPen : std::max(1, qRound(LetterPen * g.r)));
     pen.setCosmetic(!g.smooth());
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
-    p.drawPath(letterStrokes(rank));
+    p.drawPath(LetterStrokes(rank));
     p.restore();
-    fillSuit(p, suit, 6.5, 19, 7.5, colour);
+    FillSuit(p, suit, 6.5, 19, 7.5, colour);
 }
 
 QImage drawFace(int code, const Grid& g)
@@ -105,7 +105,7 @@ QImage drawFace(int code, const Grid& g)
     const bool pixels = g.r == 1;
 
     QImage card(g.w, g.h, QImage::Format_RGB32);
-    card.fill(toQColor(palette::White));
+    card.fill(ToQColor(palette::White));
 
     // The frame around the court figure, as far in from the left as from the
     // right and from the top as from the bottom, so that the turned half
@@ -128,12 +128,12 @@ QImage drawFace(int code, const Grid& g)
             drawIndexOutlines(p, rank, suit, g);
         if (rank != Ace) {
             QImage half(halfSize, QImage::Format_ARGB32_Premultiplied);
-            half.fill(toQColor(palette::White));
+            half.fill(ToQColor(palette::White));
             {
                 QPainter hp(&half);
                 hp.setRenderHint(QPainter::Antialiasing, g.smooth());
                 hp.scale(g.r, g.r);
-                drawCourtHalf(hp, rank, suit, g.r);
+                DrawCourtHalf(hp, rank, suit, g.r);
             }
             p.resetTransform();
             p.drawImage(inner.topLeft(), half);
@@ -147,11 +147,11 @@ QImage drawFace(int code, const Grid& g)
             p.setRenderHint(QPainter::Antialiasing, g.smooth());
             p.scale(g.r, g.r);
             const double size = suit == Spades ? 40 : suit == Diamonds ? 36 : 34;
-            fillSuit(p, suit, layout::CardWidth / 2.0, layout::CardHeight / 2.0, size,
-                     suitColour(suit));
+            FillSuit(p, suit, layout::CardWidth / 2.0, layout::CardHeight / 2.0, size,
+                     SuitColour(suit));
         } else {
             p.setPen(Qt::NoPen);
-            p.setBrush(toQColor(palette::Black));
+            p.setBrush(ToQColor(palette::Black));
             const int s = g.line;
             p.drawRect(frame.left(), frame.top(), frame.width(), s);
             p.drawRect(frame.left(), frame.bottom() + 1 - s, frame.width(), s);
@@ -163,14 +163,14 @@ QImage drawFace(int code, const Grid& g)
     // Hard edges leave no blend, but a path may still touch a pixel with a
     // stray shade; only the smoothed drawings keep theirs.
     if (!g.smooth())
-        quantise(card, card.rect());
+        Quantise(card, card.rect());
     return card;
 }
 
 QImage drawSlot(const Grid& g)
 {
     QImage card(g.w, g.h, QImage::Format_RGB32);
-    card.fill(toQColor(palette::Green));
+    card.fill(ToQColor(palette::Green));
     // A sparse dot on every second row, shifted on alternate dotted rows;
     // never wider than the ratio, so that rows apart stay apart.
     const int dot = std::max(1, int(g.r));
@@ -179,7 +179,7 @@ QImage drawSlot(const Grid& g)
         for (int col = 3 + shift; col < layout::CardWidth - 2; col += 4)
             for (int dy = 0; dy < dot; ++dy)
                 for (int dx = 0; dx < dot; ++dx)
-                    card.setPixelColor(g.at(col) + dx, g.at(row) + dy, toQColor(palette::Black));
+                    card.setPixelColor(g.at(col) + dx, g.at(row) + dy, ToQColor(palette::Black));
     }
     drawOutline(card, g.line, palette::Green);
     return card;
@@ -193,12 +193,12 @@ QImage drawPicture(int code, const Grid& g)
 
 } // namespace
 
-bool wholeRatio(qreal ratio)
+bool WholeRatio(qreal ratio)
 {
     return ratio >= 1 && std::abs(ratio - std::round(ratio)) < 1e-9;
 }
 
-QSize cardPixels(qreal ratio)
+QSize CardPixels(qreal ratio)
 {
     // The small allowance keeps a product such as 96 * 1.1 from falling a
     // pixel short.
@@ -206,19 +206,19 @@ QSize cardPixels(qreal ratio)
                  int(std::floor(layout::CardHeight * ratio + 1e-6)));
 }
 
-QImage drawCard(int code, qreal ratio)
+QImage DrawCard(int code, qreal ratio)
 {
     QImage card = drawPicture(code, Grid(ratio));
     card.setDevicePixelRatio(ratio);
     return card;
 }
 
-QImage drawSheet(qreal ratio)
+QImage DrawSheet(qreal ratio)
 {
     const Grid g(ratio);
     const QSize card(g.w, g.h);
     QImage sheet(card.width() * SheetColumns, card.height() * SheetRows, QImage::Format_RGB32);
-    sheet.fill(toQColor(palette::White));
+    sheet.fill(ToQColor(palette::White));
     QPainter p(&sheet);
     for (int code = 0; code <= EmptySlot; ++code)
         p.drawImage((code % SheetColumns) * card.width(), (code / SheetColumns) * card.height(),
@@ -228,17 +228,17 @@ QImage drawSheet(qreal ratio)
     return sheet;
 }
 
-QPoint devicePixel(QPoint logical, qreal ratio)
+QPoint DevicePixel(QPoint logical, qreal ratio)
 {
     return QPoint(qRound(logical.x() * ratio), qRound(logical.y() * ratio));
 }
 
-QImage drawBoard(std::span<const BoardCell> cells, const QRect& area, qreal ratio)
+QImage DrawBoard(std::span<const BoardCell> cells, const QRect& area, qreal ratio)
 {
-    const QPoint origin = devicePixel(area.topLeft(), ratio);
-    const QPoint end = devicePixel(area.topLeft() + QPoint(area.width(), area.height()), ratio);
+    const QPoint origin = DevicePixel(area.topLeft(), ratio);
+    const QPoint end = DevicePixel(area.topLeft() + QPoint(area.width(), area.height()), ratio);
     QImage board(end.x() - origin.x(), end.y() - origin.y(), QImage::Format_RGB32);
-    board.fill(toQColor(palette::Green));
+    board.fill(ToQColor(palette::Green));
     QPainter p(&board);
     const Grid g(ratio);
     for (const BoardCell& cell : cells) {
@@ -247,7 +247,7 @@ QImage drawBoard(std::span<const BoardCell> cells, const QRect& area, qreal rati
         QImage picture = drawPicture(cell.Code, g);
         if (cell.Inverted)
             picture.invertPixels();
-        p.drawImage(devicePixel(cell.At, ratio) - origin, picture);
+        p.drawImage(DevicePixel(cell.At, ratio) - origin, picture);
     }
     return board;
 }

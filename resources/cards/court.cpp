@@ -12,19 +12,19 @@
 namespace art
 {
 
-Colour suitColour(Suit suit)
+Colour SuitColour(Suit suit)
 {
     return suit == Hearts || suit == Diamonds ? palette::Red : palette::Black;
 }
 
-void fillSuit(QPainter& p, Suit suit, double cx, double cy, double width, Colour colour)
+void FillSuit(QPainter& p, Suit suit, double cx, double cy, double width, Colour colour)
 {
     p.save();
     p.translate(cx, cy);
     p.scale(width / 100.0, width / 100.0);
     p.setPen(Qt::NoPen);
-    p.setBrush(toQColor(colour));
-    p.drawPath(suitPath(suit));
+    p.setBrush(ToQColor(colour));
+    p.drawPath(SuitPath(suit));
     p.restore();
 }
 
@@ -44,7 +44,7 @@ public:
 
     Pen(QPainter& p, qreal ratio)
         : m_painter(p), m_ratio(ratio), m_style(ratio == 1          ? Style::Pixels
-                                                : wholeRatio(ratio) ? Style::Fine
+                                                : WholeRatio(ratio) ? Style::Fine
                                                                     : Style::Whole)
     {
     }
@@ -59,7 +59,7 @@ public:
     void shape(const QPainterPath& path, Colour fill)
     {
         m_painter.setPen(outline());
-        m_painter.setBrush(toQColor(fill));
+        m_painter.setBrush(ToQColor(fill));
         m_painter.drawPath(path);
     }
     void poly(std::initializer_list<QPointF> points, Colour fill)
@@ -79,7 +79,7 @@ public:
     void line(std::initializer_list<QPointF> points, Colour colour = palette::Black)
     {
         QPen pen = width(0.7);
-        pen.setColor(toQColor(colour));
+        pen.setColor(ToQColor(colour));
         pen.setCapStyle(Qt::FlatCap);
         m_painter.setPen(pen);
         m_painter.setBrush(Qt::NoBrush);
@@ -90,7 +90,7 @@ public:
     void dot(double x, double y, Colour colour)
     {
         m_painter.setPen(Qt::NoPen);
-        m_painter.setBrush(toQColor(colour));
+        m_painter.setBrush(ToQColor(colour));
         switch (m_style) {
         case Style::Fine:
             m_painter.drawEllipse(QPointF(x + 0.5, y + 0.5), 0.6, 0.6);
@@ -111,7 +111,7 @@ public:
     void rect(double x, double y, double w, double h, Colour colour)
     {
         m_painter.setPen(Qt::NoPen);
-        m_painter.setBrush(toQColor(colour));
+        m_painter.setBrush(ToQColor(colour));
         if (m_style == Style::Whole)
             m_painter.drawRect(
                 QRectF(QPointF(snap(x), snap(y)), QPointF(snap(x + w), snap(y + h))));
@@ -131,7 +131,7 @@ private:
     // natural size, a whole number of device pixels where edges are hard.
     QPen width(qreal units) const
     {
-        QPen pen(toQColor(palette::Black), 0.0);
+        QPen pen(ToQColor(palette::Black), 0.0);
         if (m_style == Style::Fine) {
             pen.setWidthF(units);
         } else if (m_style == Style::Whole) {
@@ -376,7 +376,7 @@ void jack(Pen& d)
 
 } // namespace
 
-void drawCourtHalf(QPainter& p, Rank rank, Suit suit, qreal ratio)
+void DrawCourtHalf(QPainter& p, Rank rank, Suit suit, qreal ratio)
 {
     Pen d(p, ratio);
     switch (rank) {
@@ -394,11 +394,11 @@ void drawCourtHalf(QPainter& p, Rank rank, Suit suit, qreal ratio)
     }
     // The suit once more inside the frame, where a fanned hand shows it.
     if (ratio != 1) {
-        fillSuit(p, suit, 5.5, 5.5, 7.5, suitColour(suit));
+        FillSuit(p, suit, 5.5, 5.5, 7.5, SuitColour(suit));
     } else {
         QImage pip(GlyphWidth, PipHeight, QImage::Format_ARGB32);
         pip.fill(Qt::transparent);
-        drawPipPixels(pip, 0, 0, suit, suitColour(suit));
+        DrawPipPixels(pip, 0, 0, suit, SuitColour(suit));
         p.drawImage(2, 2, pip);
     }
 }

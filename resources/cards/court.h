@@ -20,11 +20,11 @@ inline constexpr int HalfHeight = 39;
 // pixel; at other whole ratios its outlines are smoothed and can be thinner
 // than a unit; at any other ratio every line is a whole number of device
 // pixels wide with hard edges.
-void drawCourtHalf(QPainter& p, Rank rank, Suit suit, qreal ratio);
+void DrawCourtHalf(QPainter& p, Rank rank, Suit suit, qreal ratio);
 
 // Fills a suit symbol centred at (cx, cy) and width units wide.
-void fillSuit(QPainter& p, Suit suit, double cx, double cy, double width, Colour colour);
+void FillSuit(QPainter& p, Suit suit, double cx, double cy, double width, Colour colour);
 
-Colour suitColour(Suit suit);
+Colour SuitColour(Suit suit);
 
 } // namespace art

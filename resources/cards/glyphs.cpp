@@ -37,22 +37,22 @@ void blit(QImage& image, int x, int y, const std::array<const char*, N>& rows, C
     for (int row = 0; row < int(N); ++row)
         for (int col = 0; rows[row][col]; ++col)
             if (rows[row][col] == 'X')
-                image.setPixelColor(x + col, y + row, toQColor(colour));
+                image.setPixelColor(x + col, y + row, ToQColor(colour));
 }
 
 } // namespace
 
-void drawLetterPixels(QImage& image, int x, int y, Rank rank, Colour colour)
+void DrawLetterPixels(QImage& image, int x, int y, Rank rank, Colour colour)
 {
     blit(image, x, y, LetterRows[rank], colour);
 }
 
-void drawPipPixels(QImage& image, int x, int y, Suit suit, Colour colour)
+void DrawPipPixels(QImage& image, int x, int y, Suit suit, Colour colour)
 {
     blit(image, x, y, PipRows[suit], colour);
 }
 
-QPainterPath letterStrokes(Rank rank)
+QPainterPath LetterStrokes(Rank rank)
 {
     QPainterPath p;
     switch (rank) {

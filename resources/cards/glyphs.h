@@ -20,12 +20,12 @@ inline constexpr int LetterHeight = 9;
 inline constexpr int PipHeight = 8;
 
 // Sets the pixels of a hand-drawn letter or pip with its top-left at (x, y).
-void drawLetterPixels(QImage& image, int x, int y, Rank rank, Colour colour);
-void drawPipPixels(QImage& image, int x, int y, Suit suit, Colour colour);
+void DrawLetterPixels(QImage& image, int x, int y, Rank rank, Colour colour);
+void DrawPipPixels(QImage& image, int x, int y, Suit suit, Colour colour);
 
 // The letter as strokes in a box of GlyphWidth by LetterHeight units, to be
 // drawn with a pen of LetterPen units.
-QPainterPath letterStrokes(Rank rank);
+QPainterPath LetterStrokes(Rank rank);
 inline constexpr double LetterPen = 1.75;
 
 } // namespace art

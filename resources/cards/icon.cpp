@@ -43,21 +43,21 @@ const std::vector<Part>& iconParts()
 
 } // namespace
 
-QString iconSvg()
+QString IconSvg()
 {
     QStringList out;
     out << QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")
         << QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" "
                           "viewBox=\"0 0 32 32\">");
     for (const Part& part : iconParts()) {
-        const QString fill = toQColor(part.colour).name();
+        const QString fill = ToQColor(part.colour).name();
         if (part.kind == Part::Symbol) {
             out << QStringLiteral("<g fill=\"%1\" transform=\"translate(%2 %3) scale(%4)\">")
                        .arg(fill)
                        .arg(part.x)
                        .arg(part.y)
                        .arg(part.a)
-                << suitSvg(part.suit) << QStringLiteral("</g>");
+                << SuitSvg(part.suit) << QStringLiteral("</g>");
         } else {
             out << QStringLiteral("<ellipse fill=\"%1\" cx=\"%2\" cy=\"%3\" rx=\"%4\" ry=\"%5\"/>")
                        .arg(fill)
@@ -71,14 +71,14 @@ QString iconSvg()
     return out.join(QLatin1Char('\n'));
 }
 
-QString iconName(int size)
+QString IconName(int size)
 {
     // The icon themes' usual size goes by the plain name.
     return size == 32 ? QStringLiteral("mainicon.png")
                       : QStringLiteral("mainicon-%1.png").arg(size);
 }
 
-QImage drawIcon(int size)
+QImage DrawIcon(int size)
 {
     QImage icon(size, size, QImage::Format_ARGB32);
     icon.fill(Qt::transparent);
@@ -89,16 +89,16 @@ QImage drawIcon(int size)
         p.scale(size / 32.0, size / 32.0);
         for (const Part& part : iconParts()) {
             if (part.kind == Part::Symbol) {
-                fillSuit(p, part.suit, part.x, part.y, 100 * part.a, part.colour);
+                FillSuit(p, part.suit, part.x, part.y, 100 * part.a, part.colour);
             } else {
                 p.setPen(Qt::NoPen);
-                p.setBrush(toQColor(part.colour));
+                p.setBrush(ToQColor(part.colour));
                 p.drawEllipse(QPointF(part.x, part.y), part.a, part.b);
             }
         }
     }
     if (!smooth)
-        quantise(icon, icon.rect());
+        Quantise(icon, icon.rect());
     return icon;
 }
 

@@ -59,21 +59,21 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    bool ok = save(art::drawSheet(1), dir, QStringLiteral("cards.png"));
-    ok = save(art::drawSheet(2), dir, QStringLiteral("cards@2x.png")) && ok;
+    bool ok = save(art::DrawSheet(1), dir, QStringLiteral("cards.png"));
+    ok = save(art::DrawSheet(2), dir, QStringLiteral("cards@2x.png")) && ok;
     for (int size : art::BuiltInIconSizes)
-        ok = save(art::drawIcon(size), dir, art::iconName(size)) && ok;
+        ok = save(art::DrawIcon(size), dir, art::IconName(size)) && ok;
 
     // The card sheets as the strip takes them, the icons as the window system
     // is handed them: straight alpha, so that nothing converts them back.
     ok = savePixels(dir, QStringLiteral("cards.png"), QImage::Format_RGB32) && ok;
     ok = savePixels(dir, QStringLiteral("cards@2x.png"), QImage::Format_RGB32) && ok;
     for (int size : art::BuiltInIconSizes)
-        ok = savePixels(dir, art::iconName(size), QImage::Format_ARGB32) && ok;
+        ok = savePixels(dir, art::IconName(size), QImage::Format_ARGB32) && ok;
 
     QFile svg(dir.filePath(QStringLiteral("mainicon.svg")));
     if (!svg.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        svg.write(art::iconSvg().toUtf8()) < 0) {
+        svg.write(art::IconSvg().toUtf8()) < 0) {
         std::fprintf(stderr, "gen_cards: cannot write %s\n", qPrintable(svg.fileName()));
         ok = false;
     }

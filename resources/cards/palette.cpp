@@ -6,7 +6,7 @@
 namespace art
 {
 
-void quantise(QImage& image, const QRect& rect)
+void Quantise(QImage& image, const QRect& rect)
 {
     const QRect r = rect.intersected(image.rect());
     // Runs of one colour are common: the last answer is kept.

@@ -12,6 +12,6 @@ namespace art
 
 // Replaces every pixel of the rectangle by the nearest basic colour (alpha is
 // kept), a guard against any stray in-between shade.
-void quantise(QImage& image, const QRect& rect);
+void Quantise(QImage& image, const QRect& rect);
 
 } // namespace art

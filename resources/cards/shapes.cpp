@@ -40,7 +40,7 @@ const std::vector<Primitive> DiamondShape = {
 
 } // namespace
 
-const std::vector<Primitive>& suitShape(Suit suit)
+const std::vector<Primitive>& SuitShape(Suit suit)
 {
     switch (suit) {
     case Clubs:
@@ -55,7 +55,7 @@ const std::vector<Primitive>& suitShape(Suit suit)
     return DiamondShape;
 }
 
-QPainterPath parsePathData(const char* d)
+QPainterPath ParsePathData(const char* d)
 {
     QPainterPath path;
     const char* p = d;
@@ -103,7 +103,7 @@ QPainterPath parsePathData(const char* d)
     return path;
 }
 
-QPainterPath suitPath(Suit suit)
+QPainterPath SuitPath(Suit suit)
 {
     // Uniting the parts takes long, and every card asks more than once.
     static const std::array<QPainterPath, 4> paths = [] {
@@ -111,12 +111,12 @@ QPainterPath suitPath(Suit suit)
         for (Suit each : {Clubs, Spades, Hearts, Diamonds}) {
             QPainterPath& whole = all[each];
             whole.setFillRule(Qt::WindingFill);
-            for (const Primitive& p : suitShape(each)) {
+            for (const Primitive& p : SuitShape(each)) {
                 QPainterPath part;
                 if (p.kind == Primitive::Circle)
                     part.addEllipse(QPointF(p.cx, p.cy), p.r, p.r);
                 else
-                    part = parsePathData(p.d);
+                    part = ParsePathData(p.d);
                 whole = whole.united(part);
             }
         }
@@ -125,10 +125,10 @@ QPainterPath suitPath(Suit suit)
     return paths[suit];
 }
 
-QString suitSvg(Suit suit)
+QString SuitSvg(Suit suit)
 {
     QStringList parts;
-    for (const Primitive& p : suitShape(suit)) {
+    for (const Primitive& p : SuitShape(suit)) {
         if (p.kind == Primitive::Circle)
             parts << QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"%3\"/>")
                          .arg(p.cx)

@@ -20,15 +20,15 @@ struct Primitive {
     double cx = 0, cy = 0, r = 0;
 };
 
-const std::vector<Primitive>& suitShape(Suit suit);
+const std::vector<Primitive>& SuitShape(Suit suit);
 
 // The whole symbol as one filled outline.
-QPainterPath suitPath(Suit suit);
+QPainterPath SuitPath(Suit suit);
 
 // Parses the small subset of SVG path data the shapes use.
-QPainterPath parsePathData(const char* d);
+QPainterPath ParsePathData(const char* d);
 
 // SVG elements for the symbol, without a fill (the caller's group sets it).
-QString suitSvg(Suit suit);
+QString SuitSvg(Suit suit);
 
 } // namespace art

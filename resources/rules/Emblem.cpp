@@ -15,7 +15,7 @@ constexpr int Side = 114;
 
 // Hard edges are not quite enough: a scaled path may still leave a stray
 // blend, so every pixel is snapped to the nearest colour of the palette.
-void quantise(QImage& image)
+void Quantise(QImage& image)
 {
     static const std::array<QRgb, 5> colours{palette::Green.Argb(), palette::Yellow.Argb(),
                                              palette::Red.Argb(), palette::Black.Argb(),
@@ -44,23 +44,23 @@ void quantise(QImage& image)
 void band(QPainter& p, const QRectF& outer, qreal width)
 {
     const QRectF r = outer;
-    p.fillRect(QRectF(r.left(), r.top(), r.width(), width), toQColor(palette::Yellow));
-    p.fillRect(QRectF(r.left(), r.bottom() - width, r.width(), width), toQColor(palette::Yellow));
-    p.fillRect(QRectF(r.left(), r.top(), width, r.height()), toQColor(palette::Yellow));
-    p.fillRect(QRectF(r.right() - width, r.top(), width, r.height()), toQColor(palette::Yellow));
+    p.fillRect(QRectF(r.left(), r.top(), r.width(), width), ToQColor(palette::Yellow));
+    p.fillRect(QRectF(r.left(), r.bottom() - width, r.width(), width), ToQColor(palette::Yellow));
+    p.fillRect(QRectF(r.left(), r.top(), width, r.height()), ToQColor(palette::Yellow));
+    p.fillRect(QRectF(r.right() - width, r.top(), width, r.height()), ToQColor(palette::Yellow));
 }
 
 } // namespace
 
-QImage paintEmblem(qreal ratio)
+QImage PaintEmblem(qreal ratio)
 {
     const int pixels = qCeil(Side * ratio - 1e-6);
     QImage image(pixels, pixels, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
-    image.fill(toQColor(palette::Green));
+    image.fill(ToQColor(palette::Green));
 
     QPainter p(&image);
-    art::scaleExactly(p);
+    art::ScaleExactly(p);
     p.setRenderHint(QPainter::Antialiasing, ratio > 1);
 
     band(p, QRectF(0, 0, Side, Side), 2);
@@ -75,12 +75,12 @@ QImage paintEmblem(qreal ratio)
     }};
     for (int i = 0; i < 4; ++i) {
         const QRectF cell(12 + (i % 2) * 46, 12 + (i / 2) * 46, 44, 44);
-        p.fillRect(cell, toQColor(palette::Black));
-        drawPortrait(p, cell.adjusted(1, 1, -1, -1), court[i], ratio > 1 ? 0.8 : 1.0);
+        p.fillRect(cell, ToQColor(palette::Black));
+        DrawPortrait(p, cell.adjusted(1, 1, -1, -1), court[i], ratio > 1 ? 0.8 : 1.0);
     }
     p.end();
 
     if (ratio == 1)
-        quantise(image);
+        Quantise(image);
     return image;
 }

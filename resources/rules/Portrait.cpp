@@ -16,7 +16,7 @@ constexpr qreal RobeBottom = 400; // well past the bottom of any box
 
 void fill(QPainter& p, const QPainterPath& path, Colour colour)
 {
-    p.setBrush(toQColor(colour));
+    p.setBrush(ToQColor(colour));
     p.drawPath(path);
 }
 
@@ -55,7 +55,7 @@ void face(QPainter& p, bool lashes, bool detailed)
 
     // Eyes glance a little to the right (the mirrored figure's left); on a
     // tiny face they are plain dots, big enough to survive the pixels.
-    p.setBrush(toQColor(palette::Black));
+    p.setBrush(ToQColor(palette::Black));
     const qreal eye = detailed ? 1.6 : 2.2;
     const qreal glance = detailed ? 0.7 : 0;
     const QPen outline = p.pen();
@@ -136,7 +136,7 @@ void king(QPainter& p, const Portrait& who, bool detailed)
     stole.cubicTo(38, 88, 28, 89, 16, 96);
     stole.closeSubpath();
     fill(p, stole, palette::White);
-    p.setBrush(toQColor(palette::Black));
+    p.setBrush(ToQColor(palette::Black));
     for (qreal x : {22.0, 34.0, 66.0, 78.0})
         p.drawPath(ellipse(x, x < 50 ? 86 - (x - 22) * 0.25 : 86 - (78 - x) * 0.25, 0.9, 1.5));
 
@@ -195,7 +195,7 @@ void queen(QPainter& p, const Portrait& who, bool detailed)
     QPen rim = outline;
     rim.setWidthF(outline.widthF() * 2.6);
     QPen chain = outline;
-    chain.setColor(toQColor(palette::Yellow));
+    chain.setColor(ToQColor(palette::Yellow));
     chain.setWidthF(outline.widthF() * 1.2);
     p.strokePath(necklace, rim);
     p.strokePath(necklace, chain);
@@ -268,7 +268,7 @@ void jack(QPainter& p, const Portrait& who, bool detailed)
 
 } // namespace
 
-void drawPortrait(QPainter& painter, const QRectF& box, const Portrait& who, qreal outline)
+void DrawPortrait(QPainter& painter, const QRectF& box, const Portrait& who, qreal outline)
 {
     const qreal scale = box.width() / 100;
     const qreal height = box.height() / scale;
@@ -281,7 +281,7 @@ void drawPortrait(QPainter& painter, const QRectF& box, const Portrait& who, qre
         painter.translate(100, 0);
         painter.scale(-1, 1);
     }
-    painter.fillRect(QRectF(0, 0, 100, height), toQColor(palette::White));
+    painter.fillRect(QRectF(0, 0, 100, height), ToQColor(palette::White));
     // Close in on the head: the crown's tips just under the top edge, and in
     // a tall box about a hundred units of the figure down to the chest.
     const qreal zoom = std::max(1.1, height / 100);
@@ -289,7 +289,7 @@ void drawPortrait(QPainter& painter, const QRectF& box, const Portrait& who, qre
     painter.scale(zoom, zoom);
     painter.translate(-50, -4);
 
-    QPen pen(toQColor(palette::Black), outline / scale);
+    QPen pen(ToQColor(palette::Black), outline / scale);
     pen.setJoinStyle(Qt::RoundJoin);
     pen.setCapStyle(Qt::RoundCap);
     painter.setPen(pen);

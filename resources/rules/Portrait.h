@@ -20,4 +20,4 @@ struct Portrait {
 // Paints a head-and-shoulders portrait on a white ground filling `box`
 // (which must be at least as tall as it is wide); `outline` is the width of
 // the black outlines in the painter's logical pixels.
-void drawPortrait(QPainter& painter, const QRectF& box, const Portrait& who, qreal outline);
+void DrawPortrait(QPainter& painter, const QRectF& box, const Portrait& who, qreal outline);

@@ -196,14 +196,14 @@ void drawFrame(QPainter& p)
     const QRectF outer = Frame;
     const QRectF inner = Frame.adjusted(4, 4, -4, -4);
     for (auto [r, w] : {std::pair{outer, 2.0}, std::pair{inner, 1.0}}) {
-        p.fillRect(QRectF(r.left(), r.top(), r.width(), w), toQColor(palette::Yellow));
-        p.fillRect(QRectF(r.left(), r.bottom() - w, r.width(), w), toQColor(palette::Yellow));
-        p.fillRect(QRectF(r.left(), r.top(), w, r.height()), toQColor(palette::Yellow));
-        p.fillRect(QRectF(r.right() - w, r.top(), w, r.height()), toQColor(palette::Yellow));
+        p.fillRect(QRectF(r.left(), r.top(), r.width(), w), ToQColor(palette::Yellow));
+        p.fillRect(QRectF(r.left(), r.bottom() - w, r.width(), w), ToQColor(palette::Yellow));
+        p.fillRect(QRectF(r.left(), r.top(), w, r.height()), ToQColor(palette::Yellow));
+        p.fillRect(QRectF(r.right() - w, r.top(), w, r.height()), ToQColor(palette::Yellow));
     }
     // A diamond on each of the bottom corners, where no portrait sits.
     p.setPen(Qt::NoPen);
-    p.setBrush(toQColor(palette::Yellow));
+    p.setBrush(ToQColor(palette::Yellow));
     for (qreal x : {outer.left() + 1, outer.right() - 1}) {
         const QPointF c(x, outer.bottom() - 1);
         p.drawPolygon(QPolygonF(
@@ -214,14 +214,14 @@ void drawFrame(QPainter& p)
 void drawFramedPortrait(QPainter& p, const QPointF& at, const Portrait& who)
 {
     const QRectF box(at, PortraitSize);
-    p.fillRect(box, toQColor(palette::Yellow));
-    p.fillRect(box.adjusted(2, 2, -2, -2), toQColor(palette::Black));
-    drawPortrait(p, box.adjusted(3, 3, -3, -3), who, 0.9);
+    p.fillRect(box, ToQColor(palette::Yellow));
+    p.fillRect(box.adjusted(2, 2, -2, -2), ToQColor(palette::Black));
+    DrawPortrait(p, box.adjusted(3, 3, -3, -3), who, 0.9);
 }
 
 } // namespace
 
-bool ensureFonts()
+bool EnsureFonts()
 {
     const auto known = [] {
         return QFontDatabase::families().contains(Serif) &&
@@ -238,15 +238,15 @@ bool ensureFonts()
     return known();
 }
 
-QImage paintRules(qreal ratio)
+QImage PaintRules(qreal ratio)
 {
     QImage image(qCeil(PictureSize.width() * ratio - 1e-6),
                  qCeil(PictureSize.height() * ratio - 1e-6), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
-    image.fill(toQColor(palette::Green));
+    image.fill(ToQColor(palette::Green));
 
     QPainter p(&image);
-    art::scaleExactly(p);
+    art::ScaleExactly(p);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
 
     drawFrame(p);
@@ -254,7 +254,7 @@ QImage paintRules(qreal ratio)
     drawFramedPortrait(p, QPointF(Frame.right() - PortraitSize.width(), Frame.top()),
                        {Figure::Queen, palette::Red, palette::Yellow, true});
 
-    p.setPen(toQColor(palette::Yellow));
+    p.setPen(ToQColor(palette::Yellow));
     const qreal centre = Frame.center().x();
     drawCentred(p, Title, serif(26, true), centre, 48);
     drawCentred(p, Heading, serif(22, true, true), centre, 86);

@@ -14,7 +14,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: gen_rules <output directory>\n");
         return 2;
     }
-    if (!ensureFonts()) {
+    if (!EnsureFonts()) {
         std::fprintf(stderr, "gen_rules: the Liberation Serif font is not installed\n");
         return 1;
     }
@@ -23,10 +23,10 @@ int main(int argc, char** argv)
         const char* name;
         QImage image;
     } pictures[] = {
-        {"rules.png", paintRules(1)},
-        {"rules@2x.png", paintRules(2)},
-        {"emblem.png", paintEmblem(1)},
-        {"emblem@2x.png", paintEmblem(2)},
+        {"rules.png", PaintRules(1)},
+        {"rules@2x.png", PaintRules(2)},
+        {"emblem.png", PaintEmblem(1)},
+        {"emblem@2x.png", PaintEmblem(2)},
     };
     for (const auto& picture : pictures) {
         const QString path = out.filePath(QString::fromLatin1(picture.name));

@@ -2,9 +2,11 @@
 // The pictures' drawing code, as the game runs it: at ratios 1 and 2 it
 // gives exactly the pixels written at build time, and at any other ratio
 // cards whose lines are whole device pixels, the same on every card, where
-// resampling the pictures of ratio 2 gives blends and uneven lines.
+// resampling the pictures of ratio 2 gives blends and uneven lines; and the
+// game asks for each picture by name and ratio, each drawn once.
 #include "Pixels.h"
 #include "core/CardModel.h"
+#include "resources/Pictures.h"
 #include "resources/cards/cards.h"
 #include "resources/cards/icon.h"
 #include "resources/rules/Pictures.h"
@@ -107,23 +109,23 @@ class TestDrawnArt : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY2(ensureFonts(), "the Liberation Serif font is not installed"); }
+    void initTestCase() { QVERIFY2(EnsureFonts(), "the Liberation Serif font is not installed"); }
 
     // One drawing code: the library's pictures at 1 and 2 are the build's.
     void sameAsTheBuildsPictures_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QImage>("drawn");
-        QTest::newRow("cards") << "cards.png" << art::drawSheet(1);
-        QTest::newRow("cards@2x") << "cards@2x.png" << art::drawSheet(2);
-        QTest::newRow("rules") << "rules.png" << paintRules(1);
-        QTest::newRow("rules@2x") << "rules@2x.png" << paintRules(2);
-        QTest::newRow("emblem") << "emblem.png" << paintEmblem(1);
-        QTest::newRow("emblem@2x") << "emblem@2x.png" << paintEmblem(2);
-        QTest::newRow("icon") << "mainicon.png" << art::drawIcon(32);
+        QTest::newRow("cards") << "cards.png" << art::DrawSheet(1);
+        QTest::newRow("cards@2x") << "cards@2x.png" << art::DrawSheet(2);
+        QTest::newRow("rules") << "rules.png" << PaintRules(1);
+        QTest::newRow("rules@2x") << "rules@2x.png" << PaintRules(2);
+        QTest::newRow("emblem") << "emblem.png" << PaintEmblem(1);
+        QTest::newRow("emblem@2x") << "emblem@2x.png" << PaintEmblem(2);
+        QTest::newRow("icon") << "mainicon.png" << art::DrawIcon(32);
         for (int size : {16, 48, 64, 128, 256})
             QTest::addRow("icon %d", size)
-                << QStringLiteral("mainicon-%1.png").arg(size) << art::drawIcon(size);
+                << QStringLiteral("mainicon-%1.png").arg(size) << art::DrawIcon(size);
     }
     void sameAsTheBuildsPictures()
     {
@@ -149,7 +151,7 @@ private slots:
         QFile built(artFile(file));
         QVERIFY(built.open(QIODevice::ReadOnly));
         const QByteArray bytes = built.readAll();
-        const QImage drawn = pixels(art::drawSheet(ratio));
+        const QImage drawn = pixels(art::DrawSheet(ratio));
         std::uint32_t header[4];
         QVERIFY(bytes.size() >= qsizetype(sizeof header));
         std::memcpy(header, bytes.constData(), sizeof header);
@@ -178,16 +180,16 @@ private slots:
     {
         QFETCH(qreal, ratio);
         QFETCH(QSize, card);
-        QCOMPARE(art::cardPixels(ratio), card);
-        const QImage one = art::drawCard(Queen + 4 * Hearts, ratio);
+        QCOMPARE(art::CardPixels(ratio), card);
+        const QImage one = art::DrawCard(Queen + 4 * Hearts, ratio);
         QCOMPARE(one.size(), card);
         QCOMPARE(one.devicePixelRatio(), ratio);
-        const QImage sheet = art::drawSheet(ratio);
+        const QImage sheet = art::DrawSheet(ratio);
         QCOMPARE(sheet.size(),
                  QSize(card.width() * art::SheetColumns, card.height() * art::SheetRows));
         QCOMPARE(sheet.devicePixelRatio(), ratio);
         for (int code = 0; code <= EmptySlot; ++code)
-            QCOMPARE(fromSheet(pixels(sheet), code, card), pixels(art::drawCard(code, ratio)));
+            QCOMPARE(fromSheet(pixels(sheet), code, card), pixels(art::DrawCard(code, ratio)));
     }
 
     // At a ratio no picture was drawn for, every card is in the basic
@@ -207,7 +209,7 @@ private slots:
         QFETCH(qreal, ratio);
         QFETCH(int, line);
         for (int code = 0; code <= EmptySlot; ++code) {
-            const QImage card = pixels(art::drawCard(code, ratio));
+            const QImage card = pixels(art::DrawCard(code, ratio));
             const QStringList faults = sharpnessFaults(card, code, line);
             QVERIFY2(faults.isEmpty(),
                      qPrintable(QStringLiteral("card %1: %2").arg(code).arg(faults.join(", "))));
@@ -227,9 +229,9 @@ private slots:
     {
         QFETCH(Qt::TransformationMode, mode);
         const QImage sheet = pixels(QImage(artFile(QStringLiteral("cards@2x.png"))));
-        const QSize size = art::cardPixels(1.5);
+        const QSize size = art::CardPixels(1.5);
         for (int code = 0; code < EmptySlot; ++code) {
-            const QImage resampled = fromSheet(sheet, code, art::cardPixels(2))
+            const QImage resampled = fromSheet(sheet, code, art::CardPixels(2))
                                          .scaled(size, Qt::IgnoreAspectRatio, mode);
             QVERIFY2(!sharpnessFaults(resampled, code, 2).isEmpty(),
                      qPrintable(QString::number(code)));
@@ -250,7 +252,7 @@ private slots:
         for (int code = 0; code < EmptySlot; ++code) {
             if (code % 4 == Ace)
                 continue;
-            const QImage card = pixels(art::drawCard(code, ratio));
+            const QImage card = pixels(art::DrawCard(code, ratio));
             QCOMPARE(card.mirrored(true, true), card);
         }
     }
@@ -260,25 +262,64 @@ private slots:
     void board()
     {
         const qreal ratio = 1.5;
-        const QSize card = art::cardPixels(ratio);
+        const QSize card = art::CardPixels(ratio);
         const art::BoardCell cells[] = {
             {QPoint(15, 19 + 15), Ace + 4 * Clubs},
             {QPoint(50, 19 + 15), King + 4 * Clubs},
             {QPoint(15, 219), EmptySlot, true},
             {QPoint(50, 219), Blank},
         };
-        const QImage board = art::drawBoard(cells, QRect(0, 19, 602, 459), ratio);
+        const QImage board = art::DrawBoard(cells, QRect(0, 19, 602, 459), ratio);
         QCOMPARE(board.size(), QSize(903, 717 - 29));
         // The places are the window's: 15 and 19 + 15 fall on the device
         // pixels 23 and 51, and the client's top, 19, on 29.
         QCOMPARE(board.copy(QRect(QPoint(23, 51 - 29), QSize(75 - 23, card.height()))),
-                 pixels(art::drawCard(Ace + 4 * Clubs, ratio)).copy(0, 0, 75 - 23, card.height()));
+                 pixels(art::DrawCard(Ace + 4 * Clubs, ratio)).copy(0, 0, 75 - 23, card.height()));
         QCOMPARE(board.copy(QRect(QPoint(75, 51 - 29), card)),
-                 pixels(art::drawCard(King + 4 * Clubs, ratio)));
+                 pixels(art::DrawCard(King + 4 * Clubs, ratio)));
         QCOMPARE(board.copy(QRect(QPoint(23, qRound(219 * 1.5) - 29), card)),
-                 Inverted(pixels(art::drawCard(EmptySlot, ratio))));
+                 Inverted(pixels(art::DrawCard(EmptySlot, ratio))));
         QCOMPARE(board.pixel(75 + card.width() + 1, 51 - 29), Green);
         QCOMPARE(board.pixel(23 + card.width() + 5, qRound(219 * 1.5) - 29 + 10), Green);
+    }
+
+    // The game asks for a picture by name and screen ratio: the build's own
+    // pixels where it drew them, a drawing for the screen elsewhere, each
+    // the same logical size, and drawn once however often it is asked for.
+    void picturesByNameAndRatio_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<bool>("builtIn");
+        const std::pair<const char*, art::Art> arts[] = {
+            {"cards", art::Art::Cards}, {"rules", art::Art::Rules}, {"emblem", art::Art::Emblem}};
+        for (const auto& [name, which] : arts) {
+            const bool pixels = which == art::Art::Cards;
+            for (const qreal ratio : {1.0, 2.0, 1.5, 3.0})
+                QTest::addRow("%s at %g", name, ratio)
+                    << int(which) << ratio << (pixels && (ratio == 1.0 || ratio == 2.0));
+        }
+    }
+    void picturesByNameAndRatio()
+    {
+        QFETCH(int, art);
+        QFETCH(qreal, ratio);
+        QFETCH(bool, builtIn);
+        const auto which = static_cast<art::Art>(art);
+        const art::Drawing drawing = art::Picture(which, ratio);
+        QVERIFY(!drawing.Pixels.isNull());
+        QCOMPARE(drawing.Ratio, ratio);
+        QCOMPARE(art::IsBuiltIn(drawing.Pixels), builtIn);
+        if (which != art::Art::Cards)
+            QCOMPARE(drawing.Pixels.format(), QImage::Format_RGB32);
+        // Each card is rounded down to whole pixels at the ratio, so the
+        // sheet may fall a few logical pixels short.
+        const QSizeF logical = art::Picture(which, 1).Pixels.size();
+        const QSizeF shown = drawing.Image().deviceIndependentSize();
+        QVERIFY2(qAbs(shown.width() - logical.width()) < 2 &&
+                     qAbs(shown.height() - logical.height()) < 2,
+                 qPrintable(QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height())));
+        QCOMPARE(art::Picture(which, ratio).Pixels.constBits(), drawing.Pixels.constBits());
     }
 };
 

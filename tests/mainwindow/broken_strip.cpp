@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Builds the game's window as its entry does, with a card strip that cannot
-// be read, answers every message box it shows, and reports what it saw.
+// Builds the game's window as its entry does, with cards whose pictures
+// cannot be had, answers every message box it shows, and reports what it saw.
 #include "MessageBoxes.h"
 #include "QuietOffscreen.h"
 #include "app/Unit1.h"
@@ -17,7 +17,7 @@ int main(int argc, char** argv)
     bool shown = false;
     {
         // The entry shows a window that is not broken, and runs the loop.
-        TForm1 form(QStringLiteral(":/no/such/strip.png"));
+        TForm1 form([](qreal) { return art::Drawing(); });
         shown = !form.Broken();
     }
     // Every cell tried its picture and said so, in a box captioned with the

@@ -59,8 +59,8 @@ QImage shown(const QWidget* widget)
     const QPoint from = widget->mapTo(window, QPoint(0, 0));
     const QPoint to = from + QPoint(widget->width(), widget->height());
     const qreal ratio = window->devicePixelRatio();
-    return Grab(QRect(corner + art::devicePixel(from, ratio),
-                      corner + art::devicePixel(to, ratio) - QPoint(1, 1)));
+    return Grab(QRect(corner + art::DevicePixel(from, ratio),
+                      corner + art::DevicePixel(to, ratio) - QPoint(1, 1)));
 }
 
 // Where Qt has a window, in the server's device pixels: its screen's corner
@@ -137,15 +137,15 @@ class TestMonitors : public QObject
     {
         const qreal ratio = form().devicePixelRatio();
         if (rules) {
-            const QImage picture = pixels(paintRules(ratio));
-            const QPoint end = art::devicePixel(
+            const QImage picture = pixels(PaintRules(ratio));
+            const QPoint end = art::DevicePixel(
                 QPoint(form().Client()->width(), form().Client()->height()), ratio);
             return picture.copy(0, 0, end.x(), end.y());
         }
         std::vector<art::BoardCell> cells;
         for (TCard* card : Cells())
             cells.push_back({card->pos(), card->Code()});
-        return art::drawBoard(cells, form().Client()->rect(), ratio);
+        return art::DrawBoard(cells, form().Client()->rect(), ratio);
     }
 
 private slots:
@@ -157,7 +157,7 @@ private slots:
                      "run on monitors named LEFT, MIDDLE and RIGHT (PASYANS_XVFB_MONITORS)");
             QCOMPARE(screen->devicePixelRatio(), ratioOf(QLatin1String(name)));
         }
-        QVERIFY(ensureFonts());
+        QVERIFY(EnsureFonts());
     }
     void init()
     {
@@ -228,7 +228,7 @@ private slots:
                     break;
                 }
                 const QImage emblem = shown(AboutDialog()->Image1);
-                if (emblem != pixels(paintEmblem(ratioOf(name))).copy(emblem.rect()))
+                if (emblem != pixels(PaintEmblem(ratioOf(name))).copy(emblem.rect()))
                     failures << QStringLiteral("the emblem on %1").arg(name);
             }
             AboutDialog()->close();

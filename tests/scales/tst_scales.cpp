@@ -45,7 +45,7 @@ QPoint onScreen(const QWidget* widget, QPoint logical = {})
 {
     const QWidget* window = widget->window();
     return WindowRect(window->winId()).topLeft() +
-           art::devicePixel(widget->mapTo(window, logical), runRatio());
+           art::DevicePixel(widget->mapTo(window, logical), runRatio());
 }
 
 // The device pixels a widget's logical rectangle covers on the screen.
@@ -83,7 +83,7 @@ class TestScales : public QObject
         for (CellIndex i = 0; i < CellCount; ++i)
             cells.push_back({clientInWindow() + Cell(i)->pos(), Cell(i)->Code(),
                              std::find(inverted.begin(), inverted.end(), i) != inverted.end()});
-        return art::drawBoard(cells, QRect(clientInWindow(), form().Client()->size()), runRatio());
+        return art::DrawBoard(cells, QRect(clientInWindow(), form().Client()->size()), runRatio());
     }
     QImage shownClient() { return Grab(onScreen(form().Client(), form().Client()->rect())); }
 
@@ -108,7 +108,7 @@ private slots:
             if (picture.isNull())
                 continue;
             QCOMPARE(picture.devicePixelRatio(), runRatio());
-            QCOMPARE(pixels(picture), pixels(art::drawCard(Cell(i)->Code(), runRatio())));
+            QCOMPARE(pixels(picture), pixels(art::DrawCard(Cell(i)->Code(), runRatio())));
         }
     }
 
@@ -162,8 +162,8 @@ private slots:
         const Box fireworks = layout::FireworksArea;
         const QRect over = Part<TBanner>("Banner")->geometry() |
                            QRect(fireworks.Left, fireworks.Top, fireworks.Width, fireworks.Height);
-        const QRect leftOut(art::devicePixel(over.topLeft(), runRatio()) - QPoint(1, 1),
-                            art::devicePixel(over.bottomRight() + QPoint(1, 1), runRatio()) +
+        const QRect leftOut(art::DevicePixel(over.topLeft(), runRatio()) - QPoint(1, 1),
+                            art::DevicePixel(over.bottomRight() + QPoint(1, 1), runRatio()) +
                                 QPoint(1, 1));
         for (QImage* image : {&shown, &drawn}) {
             QPainter p(image);
@@ -221,7 +221,7 @@ private slots:
 
     void rulesAreDrawnAtTheRatio()
     {
-        QVERIFY(ensureFonts());
+        QVERIFY(EnsureFonts());
         QMenuBar* bar = form().menuBar();
         Click(onScreen(bar, bar->actionGeometry(Part<QMenu>("Help")->menuAction()).center()));
         QMenu* popup = Part<QMenu>("Help");
@@ -229,7 +229,7 @@ private slots:
         Click(onScreen(popup, popup->actionGeometry(Part<QAction>("Rules")).center()));
         QVERIFY(Part<TRulesPicture>("Image1")->isVisible());
         const QImage shown = shownClient();
-        QCOMPARE(shown, pixels(paintRules(runRatio())).copy(QRect(QPoint(0, 0), shown.size())));
+        QCOMPARE(shown, pixels(PaintRules(runRatio())).copy(QRect(QPoint(0, 0), shown.size())));
     }
 
     void emblemIsDrawnAtTheRatio()
@@ -248,7 +248,7 @@ private slots:
         poll.start(5);
         Part<QAction>("Authors")->trigger();
         QVERIFY(!shot.isNull());
-        QCOMPARE(shot, pixels(paintEmblem(runRatio())).copy(QRect(QPoint(0, 0), shot.size())));
+        QCOMPARE(shot, pixels(PaintEmblem(runRatio())).copy(QRect(QPoint(0, 0), shot.size())));
     }
 
     // Small and ordinary icons at the screen's density, each drawn at its
@@ -258,7 +258,7 @@ private slots:
         const QList<QImage> offered = OfferedIcons(form().winId());
         for (int logical : {16, 32}) {
             const int size = qRound(logical * runRatio());
-            QVERIFY2(offered.contains(art::drawIcon(size).convertToFormat(QImage::Format_ARGB32)),
+            QVERIFY2(offered.contains(art::DrawIcon(size).convertToFormat(QImage::Format_ARGB32)),
                      qPrintable(QString::number(size)));
         }
     }

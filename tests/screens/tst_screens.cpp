@@ -7,7 +7,7 @@
 #include "about/Unit2.h"
 #include "board/CardStrip.h"
 #include "board/FlashSequence.h"
-#include "platform/Pictures.h"
+#include "resources/Pictures.h"
 #include "resources/cards/cards.h"
 #include "resources/rules/Pictures.h"
 
@@ -61,11 +61,11 @@ class TestScreens : public QObject
             if (card->Picture().isNull())
                 continue;
             QCOMPARE(card->Picture().devicePixelRatio(), ratio);
-            QCOMPARE(pixels(card->Picture()), pixels(art::drawCard(card->Code(), ratio)));
+            QCOMPARE(pixels(card->Picture()), pixels(art::DrawCard(card->Code(), ratio)));
         }
         const QPixmap shown = form().Client()->grab();
         QCOMPARE(shown.devicePixelRatio(), ratio);
-        QCOMPARE(pixels(shown.toImage()), art::drawBoard(cells, form().Client()->rect(), ratio));
+        QCOMPARE(pixels(shown.toImage()), art::DrawBoard(cells, form().Client()->rect(), ratio));
     }
 
 private slots:
@@ -75,7 +75,7 @@ private slots:
         QVERIFY(screenNamed("LEFT") && screenNamed("RIGHT"));
         QCOMPARE(screenNamed("LEFT")->devicePixelRatio(), 1.0);
         QCOMPARE(screenNamed("RIGHT")->devicePixelRatio(), Right);
-        QVERIFY(ensureFonts());
+        QVERIFY(EnsureFonts());
     }
     void init() { game = std::make_unique<GameFixture>(); }
     void cleanup() { game.reset(); }
@@ -84,7 +84,7 @@ private slots:
     {
         QCOMPARE(form().screen()->name(), QStringLiteral("LEFT"));
         showsTheBoardDrawnAt(1);
-        QVERIFY(IsBuiltIn(GameBoard()->ImageList1().Picture(EmptySlot)));
+        QVERIFY(art::IsBuiltIn(GameBoard()->ImageList1().Picture(EmptySlot)));
 
         moveTo("RIGHT");
         QTRY_COMPARE(form().devicePixelRatio(), Right);
@@ -97,7 +97,7 @@ private slots:
         moveTo("LEFT");
         QTRY_COMPARE(form().devicePixelRatio(), 1.0);
         showsTheBoardDrawnAt(1);
-        QVERIFY(IsBuiltIn(GameBoard()->ImageList1().Picture(EmptySlot)));
+        QVERIFY(art::IsBuiltIn(GameBoard()->ImageList1().Picture(EmptySlot)));
     }
 
     // The window moved while a card flashes inverted: the card is drawn
@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(Part<TRulesPicture>("Image1")->Picture().devicePixelRatio(), 1.0);
         moveTo("RIGHT");
         QTRY_COMPARE(Part<TRulesPicture>("Image1")->Picture().devicePixelRatio(), Right);
-        QCOMPARE(pixels(Part<TRulesPicture>("Image1")->Picture()), pixels(paintRules(Right)));
+        QCOMPARE(pixels(Part<TRulesPicture>("Image1")->Picture()), pixels(PaintRules(Right)));
     }
 
     // The About dialog opened on the left and moved to the right.
@@ -159,8 +159,8 @@ private slots:
         poll.start(5);
         Part<QAction>("Authors")->trigger();
         QCOMPARE(before.devicePixelRatio(), 1.0);
-        QCOMPARE(pixels(before), pixels(paintEmblem(1)));
-        QCOMPARE(pixels(after), pixels(paintEmblem(Right)));
+        QCOMPARE(pixels(before), pixels(PaintEmblem(1)));
+        QCOMPARE(pixels(after), pixels(PaintEmblem(Right)));
     }
 };
 

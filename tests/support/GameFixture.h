@@ -44,7 +44,7 @@ public:
     QPoint ClientToGlobal(QPoint p) const
     {
         return xdisplay::WindowRect(form->winId()).topLeft() +
-               art::devicePixel(form->Client()->mapTo(form.get(), p), form->devicePixelRatio());
+               art::DevicePixel(form->Client()->mapTo(form.get(), p), form->devicePixelRatio());
     }
     QPoint CellPoint(CellIndex cell) const { return ClientToGlobal(CellInClient(cell)); }
     // The device pixels the client area covers on the screen.

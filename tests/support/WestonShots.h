@@ -15,7 +15,7 @@
 // and finding a picture in them pixel for pixel.
 
 // The compositor's whole output, as weston's screenshooter saves it.
-inline QImage screenshot()
+inline QImage Screenshot()
 {
     QTemporaryDir dir;
     QProcess shooter;
@@ -31,7 +31,7 @@ inline QImage screenshot()
 }
 
 // Where picture lies in shot pixel for pixel, or nullopt.
-inline std::optional<QPoint> find(const QImage& shot, const QImage& picture)
+inline std::optional<QPoint> FindPicture(const QImage& shot, const QImage& picture)
 {
     const QImage want = picture.convertToFormat(QImage::Format_RGB32);
     if (shot.isNull() || want.isNull())
@@ -56,10 +56,11 @@ inline std::optional<QPoint> find(const QImage& shot, const QImage& picture)
 }
 
 // Takes screenshots until picture shows; where it shows, or nullopt.
-inline std::optional<QPoint> waitToSee(const QImage& picture, int timeoutMs = 15000)
+inline std::optional<QPoint> WaitToSee(const QImage& picture, int timeoutMs = xdisplay::WaitTime)
 {
     std::optional<QPoint> at;
-    if (!QTest::qWaitFor([&] { return (at = find(screenshot(), picture)).has_value(); }, timeoutMs))
+    if (!QTest::qWaitFor([&] { return (at = FindPicture(Screenshot(), picture)).has_value(); },
+                         timeoutMs))
         return std::nullopt;
     return at;
 }

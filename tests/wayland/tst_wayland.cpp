@@ -150,22 +150,23 @@ class TestWayland : public QObject
     bool pointAt(QWidget* widget, QPoint at)
     {
         moveOnto(at);
-        return QTest::qWaitFor([widget] { return widget->underMouse(); }, 20000);
+        return QTest::qWaitFor([widget] { return widget->underMouse(); }, xdisplay::WaitTime);
     }
     bool place(CellIndex hand, CellIndex grid)
     {
         const CardCode card = Cell(hand)->Code();
         click(cellOnScreen(hand));
-        if (!QTest::qWaitFor([hand] { return Model().SelectedCell() == hand; }, 20000)) {
+        if (!QTest::qWaitFor([hand] { return Model().SelectedCell() == hand; },
+                             xdisplay::WaitTime)) {
             qInfo("the card in cell %d was not taken", hand);
             return false;
         }
         click(cellOnScreen(grid));
-        if (!QTest::qWaitFor([&] { return Cell(grid)->Code() == card; }, 20000)) {
+        if (!QTest::qWaitFor([&] { return Cell(grid)->Code() == card; }, xdisplay::WaitTime)) {
             qInfo("the card was not put in cell %d", grid);
             return false;
         }
-        if (!QTest::qWaitFor([] { return GameBoard()->Accepting(); }, 20000)) {
+        if (!QTest::qWaitFor([] { return GameBoard()->Accepting(); }, xdisplay::WaitTime)) {
             qInfo("the placement check did not end");
             return false;
         }
@@ -177,15 +178,15 @@ class TestWayland : public QObject
         QMenuBar* bar = game->form->menuBar();
         press(onScreen(bar->mapToGlobal(bar->actionGeometry(menu->menuAction()).center())));
         QMenu* popup = menu;
-        if (!QTest::qWaitFor([popup] { return popup->isVisible(); }, 10000))
+        if (!QTest::qWaitFor([popup] { return popup->isVisible(); }, xdisplay::WaitTime))
             return false;
         // Shown once the compositor has it: its last item, clear of the
         // pointer on the menu bar, is on the screen.
         const QRect last = popup->actionGeometry(popup->actions().last());
-        if (!waitToSee(grabbed(popup).copy(last)))
+        if (!WaitToSee(grabbed(popup).copy(last)))
             return false;
         click(onScreen(popup->mapToGlobal(popup->actionGeometry(item).center())));
-        return QTest::qWaitFor([popup] { return !popup->isVisible(); }, 10000);
+        return QTest::qWaitFor([popup] { return !popup->isVisible(); }, xdisplay::WaitTime);
     }
 
 private slots:
@@ -202,7 +203,7 @@ private slots:
         game = std::make_unique<GameFixture>();
         if (dealt.isNull())
             dealt = grabbed(game->form->Client());
-        const auto at = waitToSee(dealt);
+        const auto at = WaitToSee(dealt);
         QVERIFY2(at, "the dealt board is not on the compositor's screen");
         clientOnScreen = *at;
     }
@@ -215,10 +216,10 @@ private slots:
             // not find this one's picture while it fades.
             QVERIFY(QTest::qWaitFor(
                 [] {
-                    const QImage shot = screenshot();
+                    const QImage shot = Screenshot();
                     return !shot.isNull() && countColours(shot, shot.rect(), {Green}) == 0;
                 },
-                15000));
+                xdisplay::WaitTime));
         }
     }
 
@@ -227,7 +228,7 @@ private slots:
         // Drawn by Qt itself: a title bar above the menu bar.
         const QMargins frame = game->form->windowHandle()->frameMargins();
         QVERIFY2(frame.top() > 10, "no title bar");
-        const QImage shot = screenshot();
+        const QImage shot = Screenshot();
         const int menu = game->form->menuBar()->height();
         const QImage title = shot.copy(clientOnScreen.x(), clientOnScreen.y() - menu - frame.top(),
                                        layout::ClientWidth, frame.top());
@@ -236,7 +237,8 @@ private slots:
                  "the title bar shows nothing");
         QCOMPARE(clientShot(shot), dealt);
         // The compositor gave it the keyboard: keys work without a click.
-        QVERIFY(QTest::qWaitFor([this] { return game->form->isActiveWindow(); }, 10000));
+        QVERIFY(
+            QTest::qWaitFor([this] { return game->form->isActiveWindow(); }, xdisplay::WaitTime));
     }
 
     void theMaximiseButtonLeavesTheWindowAsItIs()
@@ -250,11 +252,11 @@ private slots:
         // title bar of a window just opened as inactive until then. The
         // click is on the bare table, where it does nothing.
         click(clientOnScreen + QPoint(220, 450));
-        QVERIFY(QTest::qWaitFor([&] { return form.isActiveWindow(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return form.isActiveWindow(); }, xdisplay::WaitTime));
         QImage before;
         QVERIFY(QTest::qWaitFor(
             [&] {
-                const QImage now = screenshot().copy(window);
+                const QImage now = Screenshot().copy(window);
                 const bool settled = now == before;
                 before = now;
                 return settled;
@@ -275,8 +277,10 @@ private slots:
         form.installEventFilter(&watch);
         // The middle one of the three buttons at the title bar's right.
         click(QPoint(window.right() - 40, window.top() + frame.top() / 2));
-        QVERIFY2(QTest::qWaitFor([&] { return maximised; }, 10000), "the button was not taken");
-        QVERIFY(QTest::qWaitFor([&] { return screenshot().copy(window) == before; }, 10000));
+        QVERIFY2(QTest::qWaitFor([&] { return maximised; }, xdisplay::WaitTime),
+                 "the button was not taken");
+        QVERIFY(QTest::qWaitFor([&] { return Screenshot().copy(window) == before; },
+                                xdisplay::WaitTime));
         QVERIFY(!(form.windowState() & Qt::WindowMaximized));
         form.removeEventFilter(&watch);
     }
@@ -287,7 +291,7 @@ private slots:
         QList<QImage> frames;
         QObject watcher;
         connect(Part<TFlashSequence>("Flashes"), &TFlashSequence::stepShown, &watcher, [&] {
-            frames << screenshot().copy(QRect(clientOnScreen + QPoint(256, 15), QSize(157, 96)));
+            frames << Screenshot().copy(QRect(clientOnScreen + QPoint(256, 15), QSize(157, 96)));
         });
         QVERIFY(place(4, 17)); // king of clubs: the pair (16, 17)
         QCOMPARE(frames.size(), 4);
@@ -328,7 +332,7 @@ private slots:
             text = box->text();
             // The box is wherever the compositor put it: found by its text.
             auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            const auto at = label ? waitToSee(grabbed(label)) : std::nullopt;
+            const auto at = label ? WaitToSee(grabbed(label)) : std::nullopt;
             seen = at.has_value();
             QAbstractButton* ok = box->buttons().value(0);
             if (!seen || !ok) {
@@ -350,7 +354,7 @@ private slots:
         poll.start(20);
         QVERIFY(place(8, 18)); // queen of clubs: the message
         QVERIFY(QTest::qWaitFor([&] { return okOnScreen && !QApplication::activeModalWidget(); },
-                                20000));
+                                xdisplay::WaitTime));
         QVERIFY2(seen, "the message box is not on the compositor's screen");
         QVERIFY2(pointed, "the message box did not take the pointer");
         QCOMPARE(caption, QStringLiteral("Ошибка!"));
@@ -358,14 +362,14 @@ private slots:
         // The cards stay, as drawn, once the closed box has faded away.
         QVERIFY(QTest::qWaitFor(
             [&] {
-                const QImage shot = clientShot(screenshot());
+                const QImage shot = clientShot(Screenshot());
                 for (int i = 0; i < 3; ++i)
                     if (shot.copy(HomePositions[16 + i].Left, HomePositions[16 + i].Top, 71, 96) !=
                         StripPicture(i))
                         return false;
                 return true;
             },
-            10000));
+            xdisplay::WaitTime));
     }
 
     void aSolvedGridBringsTheBannerAndFireworks()
@@ -377,17 +381,17 @@ private slots:
         const QRect banner(0, 0, 250, 56);
         QVERIFY2(QTest::qWaitFor(
                      [&] {
-                         return countColours(clientShot(screenshot()), banner,
+                         return countColours(clientShot(Screenshot()), banner,
                                              {qRgb(255, 0, 0), qRgb(255, 255, 0)}) > 100;
                      },
-                     20000),
+                     xdisplay::WaitTime),
                  "no banner on the screen");
         // Then sparks over the hand, moving from one screenshot to the next.
         const QRect sky = ToQRect(layout::FireworksArea);
         QImage before;
         QVERIFY2(QTest::qWaitFor(
                      [&] {
-                         const QImage now = clientShot(screenshot()).copy(sky);
+                         const QImage now = clientShot(Screenshot()).copy(sky);
                          const int sparks =
                              now.width() * now.height() - countColours(now, now.rect(), {Green});
                          const bool moved = !before.isNull() && now != before;
@@ -397,7 +401,7 @@ private slots:
                      30000),
                  "no fireworks on the screen");
         // The grid stays as solved under it all.
-        const QImage shot = clientShot(screenshot());
+        const QImage shot = clientShot(Screenshot());
         for (CellIndex g = FirstGridCell; g <= LastGridCell; ++g)
             QCOMPARE(shot.copy(HomePositions[g].Left, HomePositions[g].Top, 71, 96),
                      StripPicture(SolutionCard(g)));
@@ -408,10 +412,12 @@ private slots:
         QVERIFY(choose(Part<QMenu>("Help"), Part<QAction>("Rules")));
         const QImage rules =
             Part<TRulesPicture>("Image1")->Picture().convertToFormat(QImage::Format_RGB32);
-        QVERIFY(QTest::qWaitFor(
-            [&] { return clientShot(screenshot()) == rules.copy(0, 0, 602, 459); }, 10000));
+        QVERIFY(
+            QTest::qWaitFor([&] { return clientShot(Screenshot()) == rules.copy(0, 0, 602, 459); },
+                            xdisplay::WaitTime));
         click(cellOnScreen(20));
-        QVERIFY(QTest::qWaitFor([&] { return clientShot(screenshot()) == dealt; }, 10000));
+        QVERIFY(
+            QTest::qWaitFor([&] { return clientShot(Screenshot()) == dealt; }, xdisplay::WaitTime));
     }
 
     void aboutOpensAboveTheGameAndCloses()
@@ -433,7 +439,7 @@ private slots:
             transientParent = dialog->windowHandle()->transientParent();
             // Found by its emblem, which does not change while it shows.
             emblemPicture = grabbed(dialog->Image1);
-            emblem = waitToSee(emblemPicture);
+            emblem = WaitToSee(emblemPicture);
             if (!emblem) {
                 dialog->close();
                 return;
@@ -452,7 +458,7 @@ private slots:
         poll.start(20);
         QVERIFY(choose(Part<QMenu>("Help"), Part<QAction>("Authors")));
         // Closed, the dialog is gone.
-        QVERIFY(QTest::qWaitFor([&] { return opened && !dialog; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return opened && !dialog; }, xdisplay::WaitTime));
         QVERIFY2(emblem, "the About dialog is not on the compositor's screen");
         QVERIFY2(pointed, "the About dialog did not take the pointer");
         // Gone from the compositor's screen too before the game is clicked:
@@ -460,18 +466,20 @@ private slots:
         // sooner would land on the closed dialog.
         QVERIFY2(QTest::qWaitFor(
                      [&] {
-                         const QImage shot = screenshot();
-                         return !shot.isNull() && !find(shot, emblemPicture);
+                         const QImage shot = Screenshot();
+                         return !shot.isNull() && !FindPicture(shot, emblemPicture);
                      },
-                     10000),
+                     xdisplay::WaitTime),
                  "the closed About dialog stays on the compositor's screen");
         // Kept above the game by the compositor: it belongs to the game's window.
         QCOMPARE(transientParent, game->form->windowHandle());
         // Back to the game, which takes keys again: F2 deals anew.
         QVERIFY(place(3, 19));
-        QVERIFY(QTest::qWaitFor([this] { return game->form->isActiveWindow(); }, 10000));
+        QVERIFY(
+            QTest::qWaitFor([this] { return game->form->isActiveWindow(); }, xdisplay::WaitTime));
         xdisplay::Key(XK_F2);
-        QVERIFY(QTest::qWaitFor([&] { return clientShot(screenshot()) == dealt; }, 10000));
+        QVERIFY(
+            QTest::qWaitFor([&] { return clientShot(Screenshot()) == dealt; }, xdisplay::WaitTime));
     }
 
     void theProgramEndsOnF10()
@@ -507,7 +515,7 @@ private slots:
         connect(&program, &QProcess::readyReadStandardError, this, read);
         program.start(QStringLiteral(PASYANS_EXE), {});
         QVERIFY(program.waitForStarted());
-        QVERIFY2(waitToSee(dealt, 30000), "the program's board is not on the screen");
+        QVERIFY2(WaitToSee(dealt, 30000), "the program's board is not on the screen");
         QVERIFY2(QTest::qWaitFor([&] { return hasKeyboard; }, 30000),
                  "the compositor did not give the program the keyboard");
         xdisplay::Key(XK_F10);

@@ -29,9 +29,9 @@ private slots:
         // The right-hand column of the hand shows whole cards, the grid
         // empty places.
         for (const int code : {int(InitialDeal[3]), int(InitialDeal[15]), int(EmptySlot)}) {
-            QImage card = art::drawCard(code, scale);
+            QImage card = art::DrawCard(code, scale);
             card.setDevicePixelRatio(1);
-            QVERIFY2(waitToSee(card), qPrintable(QString::number(code)));
+            QVERIFY2(WaitToSee(card), qPrintable(QString::number(code)));
         }
     }
 };
