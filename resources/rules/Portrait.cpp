@@ -125,7 +125,7 @@ void crown(QPainter& p, qreal bandTop, qreal height, qreal halfWidth, bool detai
 
 void king(QPainter& p, const Portrait& who, bool detailed)
 {
-    fill(p, shoulders(74), who.robe);
+    fill(p, shoulders(74), who.Robe);
     // An ermine stole over the shoulders.
     QPainterPath stole;
     stole.moveTo(14, 86);
@@ -141,7 +141,7 @@ void king(QPainter& p, const Portrait& who, bool detailed)
         p.drawPath(ellipse(x, x < 50 ? 86 - (x - 22) * 0.25 : 86 - (78 - x) * 0.25, 0.9, 1.5));
 
     // Hair behind the face.
-    fill(p, ellipse(50, 50, 19, 16), who.hair);
+    fill(p, ellipse(50, 50, 19, 16), who.Hair);
     face(p, false, detailed);
 
     QPainterPath beard;
@@ -150,14 +150,14 @@ void king(QPainter& p, const Portrait& who, bool detailed)
     beard.cubicTo(56, 79, 63, 68, 63.5, 52);
     beard.cubicTo(61, 58, 57, 60, 50, 60);
     beard.cubicTo(43, 60, 39, 58, 36.5, 52);
-    fill(p, beard, who.hair);
+    fill(p, beard, who.Hair);
     QPainterPath moustache;
     moustache.moveTo(50, 57.5);
     moustache.cubicTo(46, 55, 41, 56.5, 38.5, 61);
     moustache.cubicTo(42, 59, 46, 60, 50, 60);
     moustache.cubicTo(54, 60, 58, 59, 61.5, 61);
     moustache.cubicTo(59, 56.5, 54, 55, 50, 57.5);
-    fill(p, moustache, who.hair);
+    fill(p, moustache, who.Hair);
     mouth(p, 63.5, 3.2);
 
     crown(p, 27, 18, 15.5, detailed);
@@ -173,10 +173,10 @@ void queen(QPainter& p, const Portrait& who, bool detailed)
     hair.lineTo(78, 90);
     hair.cubicTo(70, 80, 67, 72, 69, 60);
     hair.cubicTo(72, 46, 70, 30, 50, 30);
-    fill(p, hair, who.hair);
+    fill(p, hair, who.Hair);
 
     QPainterPath gown = shoulders(78);
-    fill(p, gown, who.robe);
+    fill(p, gown, who.Robe);
     // The neck and the neckline of the gown in one piece of skin.
     QPainterPath skin;
     skin.moveTo(44.5, 60);
@@ -212,14 +212,14 @@ void queen(QPainter& p, const Portrait& who, bool detailed)
     fringe.cubicTo(56, 30, 66, 34, 64.5, 48);
     fringe.cubicTo(62, 41, 56, 37, 50, 39);
     fringe.cubicTo(44, 37, 38, 41, 35.5, 48);
-    fill(p, fringe, who.hair);
+    fill(p, fringe, who.Hair);
 
     crown(p, 28, 12, 10.5, detailed);
 }
 
 void jack(QPainter& p, const Portrait& who, bool detailed)
 {
-    fill(p, shoulders(76), who.robe);
+    fill(p, shoulders(76), who.Robe);
     // A flat collar.
     QPainterPath collar;
     collar.moveTo(28, 80);
@@ -240,14 +240,14 @@ void jack(QPainter& p, const Portrait& who, bool detailed)
     hair.lineTo(60, 64);
     hair.cubicTo(62, 66, 65, 66, 68, 62);
     hair.cubicTo(70, 44, 69, 30, 50, 30);
-    fill(p, hair, who.hair);
+    fill(p, hair, who.Hair);
     face(p, false, detailed);
     mouth(p, 60.5, 3.0);
     QPainterPath fringe;
     fringe.moveTo(36, 43);
     fringe.cubicTo(38, 33, 62, 33, 64, 43);
     fringe.lineTo(36, 43);
-    fill(p, fringe, who.hair);
+    fill(p, fringe, who.Hair);
 
     // A beret with a yellow band and a feather.
     QPainterPath feather;
@@ -256,7 +256,7 @@ void jack(QPainter& p, const Portrait& who, bool detailed)
     feather.cubicTo(84, 18, 76, 26, 64, 32);
     feather.closeSubpath();
     fill(p, feather, palette::Yellow);
-    fill(p, ellipse(50, 27, 22, 8.5), who.robe == palette::Red ? palette::Black : palette::Red);
+    fill(p, ellipse(50, 27, 22, 8.5), who.Robe == palette::Red ? palette::Black : palette::Red);
     QPainterPath band;
     band.moveTo(30, 32);
     band.cubicTo(40, 38, 60, 38, 70, 32);
@@ -277,7 +277,7 @@ void DrawPortrait(QPainter& painter, const QRectF& box, const Portrait& who, qre
     painter.setClipRect(box, Qt::IntersectClip);
     painter.translate(box.topLeft());
     painter.scale(scale, scale);
-    if (who.mirrored) {
+    if (who.Mirrored) {
         painter.translate(100, 0);
         painter.scale(-1, 1);
     }
@@ -294,7 +294,7 @@ void DrawPortrait(QPainter& painter, const QRectF& box, const Portrait& who, qre
     pen.setCapStyle(Qt::RoundCap);
     painter.setPen(pen);
     const bool detailed = painter.device()->devicePixelRatio() * box.width() > 60;
-    switch (who.figure) {
+    switch (who.Face) {
     case Figure::King:
         king(painter, who, detailed);
         break;

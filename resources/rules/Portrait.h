@@ -11,10 +11,10 @@ class QPainter;
 enum class Figure { King, Queen, Jack };
 
 struct Portrait {
-    Figure figure;
-    Colour robe;           // the garment
-    Colour hair;           // hair, and the king's beard
-    bool mirrored = false; // the figure glances to the left instead of the right
+    Figure Face;
+    Colour Robe;           // the garment
+    Colour Hair;           // hair, and the king's beard
+    bool Mirrored = false; // the figure glances to the left instead of the right
 };
 
 // Paints a head-and-shoulders portrait on a white ground filling `box`

@@ -36,7 +36,7 @@ constexpr Translation English{0x0409, 0x04B0};
 QByteArray elfWith(const std::vector<unsigned char>& block)
 {
     return ElfWriter(true, false)
-        .build(QByteArray(reinterpret_cast<const char*>(block.data()),
+        .Build(QByteArray(reinterpret_cast<const char*>(block.data()),
                           static_cast<qsizetype>(block.size())));
 }
 

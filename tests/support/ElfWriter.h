@@ -40,36 +40,7 @@ class ElfWriter
 public:
     ElfWriter(bool is64, bool bigEndian) : m_is64(is64), m_bigEndian(bigEndian) {}
 
-    void put(QByteArray& out, qsizetype at, std::uint64_t v, int width) const
-    {
-        if (out.size() < at + width)
-            out.resize(at + width, '\0');
-        for (int i = 0; i < width; ++i) {
-            const int shift = 8 * (m_bigEndian ? width - 1 - i : i);
-            out[at + i] = static_cast<char>((v >> shift) & 0xFF);
-        }
-    }
-    void putWord(QByteArray& out, qsizetype at, std::uint64_t v) const
-    {
-        put(out, at, v, m_is64 ? 8 : 4);
-    }
-
-    qsizetype headerSize() const { return m_is64 ? 64 : 52; }
-    qsizetype sectionHeaderSize() const { return m_is64 ? 64 : 40; }
-    qsizetype shoffAt() const { return m_is64 ? 0x28 : 0x20; }
-    qsizetype shentsizeAt() const { return m_is64 ? 0x3A : 0x2E; }
-    // The fields of a section header that the tests write.
-    enum class Field { Name, Type, Offset, Size, Link };
-    qsizetype sectionField(int index, Field field) const
-    {
-        // Each field's offset in a 32-bit and in a 64-bit section header.
-        static constexpr qsizetype At[][2] = {
-            {0, 0}, {4, 4}, {0x10, 0x18}, {0x14, 0x20}, {0x18, 0x28}};
-        return m_sectionTable + index * sectionHeaderSize() +
-               At[static_cast<int>(field)][m_is64 ? 1 : 0];
-    }
-
-    QByteArray build(const QByteArray& versionBlock)
+    QByteArray Build(const QByteArray& versionBlock)
     {
         QByteArray out(headerSize(), '\0');
         out[0] = 0x7F;
@@ -130,7 +101,7 @@ public:
         return out;
     }
 
-    void apply(QByteArray& elf, ElfFault fault) const
+    void Apply(QByteArray& elf, ElfFault fault) const
     {
         switch (fault) {
         case ElfFault::None:
@@ -197,6 +168,35 @@ public:
     }
 
 private:
+    void put(QByteArray& out, qsizetype at, std::uint64_t v, int width) const
+    {
+        if (out.size() < at + width)
+            out.resize(at + width, '\0');
+        for (int i = 0; i < width; ++i) {
+            const int shift = 8 * (m_bigEndian ? width - 1 - i : i);
+            out[at + i] = static_cast<char>((v >> shift) & 0xFF);
+        }
+    }
+    void putWord(QByteArray& out, qsizetype at, std::uint64_t v) const
+    {
+        put(out, at, v, m_is64 ? 8 : 4);
+    }
+
+    qsizetype headerSize() const { return m_is64 ? 64 : 52; }
+    qsizetype sectionHeaderSize() const { return m_is64 ? 64 : 40; }
+    qsizetype shoffAt() const { return m_is64 ? 0x28 : 0x20; }
+    qsizetype shentsizeAt() const { return m_is64 ? 0x3A : 0x2E; }
+    // The fields of a section header that the tests write.
+    enum class Field { Name, Type, Offset, Size, Link };
+    qsizetype sectionField(int index, Field field) const
+    {
+        // Each field's offset in a 32-bit and in a 64-bit section header.
+        static constexpr qsizetype At[][2] = {
+            {0, 0}, {4, 4}, {0x10, 0x18}, {0x14, 0x20}, {0x18, 0x28}};
+        return m_sectionTable + index * sectionHeaderSize() +
+               At[static_cast<int>(field)][m_is64 ? 1 : 0];
+    }
+
     bool m_is64, m_bigEndian;
     qsizetype m_textOffset = 0, m_versionOffset = 0, m_versionSize = 0, m_namesOffset = 0;
     qsizetype m_sectionTable = 0;

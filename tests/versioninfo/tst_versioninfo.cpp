@@ -293,7 +293,7 @@ void TestVersionInfo::blocks()
     // The same block read from an ELF file gives the same answer.
     ElfWriter writer(true, false);
     QTemporaryFile file;
-    const QByteArray path = writeTemp(file, writer.build(raw));
+    const QByteArray path = writeTemp(file, writer.Build(raw));
     QCOMPARE(toQString(fileVersionOf(path)), expected);
 }
 
@@ -389,8 +389,8 @@ void TestVersionInfo::elfFiles()
     QFETCH(bool, found);
 
     ElfWriter writer(is64, bigEndian);
-    QByteArray elf = writer.build(bytes(standardBlock()));
-    writer.apply(elf, fault);
+    QByteArray elf = writer.Build(bytes(standardBlock()));
+    writer.Apply(elf, fault);
     QTemporaryFile file;
     const QByteArray path = writeTemp(file, elf);
 
@@ -425,8 +425,8 @@ void TestVersionInfo::elfSections()
     QFETCH(QByteArray, expected);
     for (const bool is64 : {true, false}) {
         ElfWriter writer(is64, !is64);
-        QByteArray elf = writer.build(bytes(standardBlock()));
-        writer.apply(elf, ElfFault::SizePadded);
+        QByteArray elf = writer.Build(bytes(standardBlock()));
+        writer.Apply(elf, ElfFault::SizePadded);
         QTemporaryFile file;
         const QByteArray path = writeTemp(file, elf);
         QCOMPARE(bytes(elf::Section(path.constData(), name.toStdString(),
@@ -446,7 +446,7 @@ void TestVersionInfo::truncatedElf()
 {
     // Section headers come last, so every shorter file has lost them.
     QFETCH(bool, is64);
-    const QByteArray elf = ElfWriter(is64, false).build(bytes(standardBlock()));
+    const QByteArray elf = ElfWriter(is64, false).Build(bytes(standardBlock()));
     QTemporaryFile file;
     const QByteArray path = writeTemp(file, QByteArray());
     for (qsizetype cut = 0; cut < elf.size(); ++cut) {
