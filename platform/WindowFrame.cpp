@@ -221,6 +221,15 @@ void TWindowFrame::MoveTo(QPoint p)
     m_window->move(p + QPoint(frame.left(), frame.top()) - known);
 }
 
+bool TWindowFrame::Placed() const
+{
+    if (m_settled || m_planned.isNull())
+        return true;
+    const QMargins real =
+        m_window->windowHandle() ? m_window->windowHandle()->frameMargins() : QMargins();
+    return !real.isNull() && real == m_planned;
+}
+
 void TWindowFrame::settle()
 {
     if (m_settled || m_planned.isNull() || !m_window->windowHandle())

@@ -30,6 +30,11 @@ public:
     QMargins Margins() const;
     // Puts the frame's top-left corner at p.
     void MoveTo(QPoint p);
+    // Nothing is left to put right: no frame was promised, or the one drawn
+    // is known and the window kept where the promised one put it. The window
+    // is moved for a frame other than the promised one at its next move,
+    // activation or repaint after Qt knows that frame.
+    bool Placed() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -8,6 +8,7 @@
 #include "GameFixture.h"
 #include "XDisplay.h"
 #include "about/Unit2.h"
+#include "platform/WindowFrame.h"
 #include "resources/cards/cards.h"
 #include "resources/rules/Pictures.h"
 
@@ -166,6 +167,14 @@ private slots:
         // the window manager may frame it too late for the centring to count
         // the frame.
         QVERIFY(QTest::qWaitFor([this] { return settled(&form()); }, xdisplay::WaitTime));
+        // Once Qt knows the frame drawn, the game moves the window for a
+        // frame other than the one promised at its next repaint: a move of
+        // the test's sent before then would be undone.
+        const auto* frame = form().findChild<TWindowFrame*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(frame);
+        form().update();
+        QVERIFY(QTest::qWaitFor([&] { return frame->Placed() && settled(&form()); },
+                                xdisplay::WaitTime));
     }
     void cleanup() { game.reset(); }
 
