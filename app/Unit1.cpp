@@ -40,6 +40,7 @@ TForm1::TForm1(CardSheet cards) : m_aboutTitleColour(TitleStartColour)
     connect(Board, &TBoard::answered, this, &TForm1::checkAnswered);
     connect(Board, &TBoard::picturesMissing, this, &TForm1::picturesMissing);
     connect(Board, &TBoard::undoAvailableChanged, Cancel_Move, &QAction::setEnabled);
+    connect(Board, &TBoard::pointerChanged, Client(), &QWidget::setCursor);
     connect(Board, &TBoard::solved, Celebrate, &TCelebrationRunner::Start);
     connect(Board, &TBoard::dealt, this, [this] {
         Celebrate->Stop();

@@ -166,7 +166,7 @@ void TBoard::CardMouseDown(CellIndex cell, Qt::MouseButton button)
         return;
     setUndoAvailable();
     if (press.What == PressResult::Selected) {
-        setCursor(Qt::DragMoveCursor);
+        emit pointerChanged(Qt::DragMoveCursor);
         m_announcer->SayCell(*m_cells[m_model.SelectedCell()]);
     }
     if (press.What != PressResult::Placed)
@@ -198,7 +198,7 @@ void TBoard::dropSelection()
 void TBoard::CardMouseMove(CellIndex cell)
 {
     if (IsGridCell(cell) && m_model.Code(cell) == EmptySlot)
-        setCursor(Qt::PointingHandCursor);
+        emit pointerChanged(Qt::PointingHandCursor);
 }
 
 void TBoard::NewGame()

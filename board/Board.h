@@ -5,6 +5,7 @@
 #include "core/GameModel.h"
 #include "core/Layout.h"
 
+#include <QCursor>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -82,6 +83,9 @@ signals:
     void picturesMissing();
     // Every cell is about to show a fresh deal.
     void dealt();
+    // The pointer to show over the whole area the board lies on, the rules
+    // and the celebration above it included.
+    void pointerChanged(const QCursor& pointer);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -183,6 +183,10 @@ private slots:
         Click(game->CellPoint(5));
         QCOMPARE(Model().SelectedCell(), 5);
         QCOMPARE(GameBoard()->cursor().shape(), Qt::DragMoveCursor);
+        // The pointer is the whole client area's: the rules, the banner and
+        // the fireworks show it too when they cover the board.
+        for (const char* over : {"Image1", "Banner", "PaintBox1"})
+            QCOMPARE(Part<QWidget>(over)->cursor().shape(), Qt::DragMoveCursor);
         // Another hand card keeps the first selection.
         Click(game->CellPoint(10));
         QCOMPARE(Model().SelectedCell(), 5);
